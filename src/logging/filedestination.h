@@ -1,0 +1,30 @@
+#pragma once
+
+#include "logging/destination.h"
+#include "logging/rotationstrategy.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace vxlog {
+
+// Writes each record as one line of a text file, flushed at once, rotating as the strategy says.
+class FileDestination : public Destination
+{
+public:
+    FileDestination(const QString &filePath, RotationStrategyPtr rotation);
+
+    void write(const LogMessage &message) override;
+    bool isValid() override;
+    QString typeName() const override;
+
+private:
+    QFile m_file;
+    QTextStream m_stream;
+    RotationStrategyPtr m_rotation;
+};
+
+// A file sink; with rotate set it rotates by size (backups above 10 become 10).
+DestinationPtr makeFileSink(const QString &path, bool rotate, qint64 maxBytes, int backups);
+
+} // namespace vxlog

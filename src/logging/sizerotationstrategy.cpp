@@ -1,0 +1,83 @@
+#include "logging/sizerotationstrategy.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace vxlog {
+
+static void printError(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+void SizeRotationStrategy::attach(QFile &file)
+{
+    m_fileName = file.fileName();
+    m_currentSizeInBytes = file.size();
+}
+
+void SizeRotationStrategy::addToCurrentSize(const QString &text)
+{
+    // Counted as UTF-8 bytes; plain ASCII (nearly every line) needs no conversion.
+    qint64 bytes = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x80) bytes += 1;
+        else if (u < 0x800) bytes += 2;
+        else if (c.isHighSurrogate()) bytes += 4;   // the pair: 4 bytes in all
+        else if (c.isLowSurrogate()) bytes += 0;
+        else bytes += 3;
+    }
+    m_currentSizeInBytes += bytes;
+}
+
+bool SizeRotationStrategy::needsRotation() const
+{
+    return m_currentSizeInBytes > m_maxSizeInBytes;
+}
+
+void SizeRotationStrategy::setBackupCount(int backups)
+{
+    m_backupsCount = qBound(0, backups, MaxBackups);
+}
+
+QString SizeRotationStrategy::backupName(int number) const
+{
+    return m_fileName + QStringLiteral(".%1").arg(number);
+}
+
+void SizeRotationStrategy::rotate()
+{
+    if (m_backupsCount <= 0) {
+        if (!removeFile(m_fileName))
+            printError(QStringLiteral("Log: backup delete failed ") + m_fileName);
+        m_currentSizeInBytes = 0;
+        return;
+    }
+
+    int lastToShift = 0;
+    while (lastToShift < m_backupsCount && fileExists(backupName(lastToShift + 1)))
+        ++lastToShift;
+    lastToShift = qMin(lastToShift, m_backupsCount - 1);
+
+    for (int k = lastToShift; k >= 1; --k) {
+        const QString from = backupName(k);
+        const QString to = backupName(k + 1);
+        removeFile(to);
+        if (!renameFile(from, to))
+            printError(QStringLiteral("Log: could not rename backup ") + from + QStringLiteral(" to ") + to);
+    }
+
+    const QString first = backupName(1);
+    if (fileExists(first))
+        removeFile(first);
+    if (!renameFile(m_fileName, first))
+        printError(QStringLiteral("Log: could not rename log ") + m_fileName + QStringLiteral(" to ") + first);
+    m_currentSizeInBytes = 0;
+}
+
+bool SizeRotationStrategy::removeFile(const QString &path) { return QFile::remove(path); }
+bool SizeRotationStrategy::fileExists(const QString &path) { return QFile::exists(path); }
+bool SizeRotationStrategy::renameFile(const QString &from, const QString &to) { return QFile::rename(from, to); }
+
+} // namespace vxlog

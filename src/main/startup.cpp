@@ -1,0 +1,144 @@
+#include "main/startup.h"
+
+#include "icons/iconfont.h"
+#include "logging/filedestination.h"
+#include "logging/log.h"
+#include "main/appsettings.h"
+#include "main/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTranslator>
+
+namespace Startup {
+
+ScalingChoice scalingFor(double value)
+{
+    ScalingChoice choice;
+    if (value == -1) {
+        choice.autoScreenScaleFactor = true;
+    } else if (value > 0) {
+        choice.highDpiAttributes = true;
+        if (value != 1)
+            choice.scaleFactor = QString::number(value, 'f', 2);
+    }
+    return choice;
+}
+
+void applyDisplayScaling()
+{
+    const ScalingChoice choice = scalingFor(AppSettings::instance()->realValue(QStringLiteral("highDpiAndScale"), -1));
+    if (choice.autoScreenScaleFactor)
+        qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+    if (choice.highDpiAttributes) {
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    }
+    if (!choice.scaleFactor.isEmpty())
+        qputenv("QT_SCALE_FACTOR", choice.scaleFactor.toLatin1());
+}
+
+QString logFilePath()
+{
+    return QStringLiteral("/") + QStringLiteral("voxenta") + QStringLiteral("/") + QStringLiteral("voxenta.log");
+}
+
+void configureLogging()
+{
+    vxlog::LogCore &core = vxlog::LogCore::instance();
+    core.setLevel(AppSettings::instance()->intValue(QStringLiteral("logLevel"), 1));
+    const QString path = logFilePath();
+    // A new till has no log directory yet; when it cannot be made, opening the file reports it.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    core.addSink(vxlog::makeFileSink(path, true, 20242880, 20));
+    vxlog::installQtMessageHandler();
+}
+
+bool runUpdateCheck()
+{
+    return true;
+}
+
+void logDisplayInfo()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const double logical = screen->logicalDotsPerInch();
+    const double physical = screen->physicalDotsPerInch();
+    VX_DEBUG << "lgDPI:" << logical << " ,phDPI:" << physical;
+    VX_DEBUG << "lgScale:" << logical / 96 << " ,phDPI:" << physical / 96;
+    VX_DEBUG << "lgScale:" << 96 / logical << " ,phDPI:" << 96 / physical;
+}
+
+QLocale localeForLanguage(const QString &language)
+{
+    if (language == QLatin1String("az"))
+        return QLocale(QLocale::Azerbaijani, QLocale::Azerbaijan);
+    if (language == QLatin1String("ru"))
+        return QLocale(QLocale::Russian, QLocale::RussianFederation);
+    if (language == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale(QLocale::Turkish, QLocale::Turkey);
+}
+
+bool applyLanguage(QApplication &app)
+{
+    const QString language = AppSettings::instance()->textValue(QStringLiteral("language"), QStringLiteral("tr"));
+    if (language.isEmpty())
+        return false;
+    const QLocale locale = localeForLanguage(language);
+    QLocale::setDefault(locale);
+    auto *translator = new QTranslator(&app);
+    if (translator->load(locale, QStringLiteral("voxenta"), QStringLiteral("_"),
+                         QStringLiteral(":/translations/translations/"))) {
+        app.installTranslator(translator);
+        return true;
+    }
+    delete translator;
+    VX_ERROR << "Couldnt load translations";
+    return false;
+}
+
+void applyFonts(QApplication &app)
+{
+    IconFont::instance()->setOption(QStringLiteral("color"), QColor(190, 192, 193, 255));
+    IconFont::instance()->loadFont();
+
+    QFile fontFile(QStringLiteral(":/fonts/BrandonText"));
+    if (fontFile.open(QIODevice::ReadOnly))
+        QFontDatabase::addApplicationFontFromData(fontFile.readAll());
+    QFont font(QStringLiteral("Brandon Text"));
+    font.setPointSizeF(fontBase());
+    app.setFont(font);
+}
+
+int run(int argc, char **argv)
+{
+    AppSettings *settings = AppSettings::instance();
+    applyDisplayScaling();
+    configureLogging();
+    VX_DEBUG << "Using Settings file from " << settings->fileName();
+
+    QApplication app(argc, argv);
+    if (!runUpdateCheck()) {
+        VX_FATAL << "Update error";
+        return 999;
+    }
+    logDisplayInfo();
+    applyTheme(app);
+    applyLanguage(app);
+    applyFonts(app);
+
+    auto *window = new QMainWindow;
+    window->showFullScreen();
+    const int code = app.exec();
+    delete window;
+    return code;
+}
+
+} // namespace Startup

@@ -1,0 +1,96 @@
+#include "main/theme.h"
+
+#include "logging/log.h"
+#include "main/appsettings.h"
+#include "main/themevariables.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+double fontBase()
+{
+    return AppSettings::instance()->realValue(QStringLiteral("fontBase"), 10);
+}
+
+double fontSizeForClass(const QString &name)
+{
+    struct ClassSize { const char *name; double offset; double factor; };
+    static const ClassSize classes[] = {
+        {"fsSmallest", -2.15, 1}, {"fsSmaller", -1.75, 1}, {"fsSmall", -1, 1},
+        {"fsButton", 1, 1},       {"fsBig", 2, 1},         {"fsBigger", 4, 1},
+        {"fsBiggest", 6, 1},      {"fsHero", 0, 3},
+    };
+    const double base = fontBase();
+    for (const ClassSize &c : classes) {
+        if (name == QLatin1String(c.name))
+            return base * c.factor + c.offset;
+    }
+    return base;
+}
+
+static QString placeholderValue(const QString &name)
+{
+    if (name.startsWith(QLatin1String("fs")))
+        return QString::number(fontSizeForClass(name), 'g', 6) + QStringLiteral("pt");
+    if (name.startsWith(QLatin1Char('@')))
+        return ThemeVariables::value(name.mid(1));
+    return QString();
+}
+
+QString expandStyleSheet(const QString &sheet)
+{
+    static const QRegularExpression variable(QStringLiteral("/*@(.*):(.*);\\*/"),
+                                             QRegularExpression::InvertedGreedinessOption);
+    QRegularExpressionMatchIterator it = variable.globalMatch(sheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        ThemeVariables::insert(m.captured(1), m.captured(2));
+    }
+
+    static const QRegularExpression placeholder(QStringLiteral("«(.*)»"),
+                                                QRegularExpression::InvertedGreedinessOption);
+    QString text = sheet;
+    // Restarting at the beginning expands a value that itself holds a placeholder; a value
+    // that names itself would never end, so the number of rounds is bounded.
+    for (int rounds = 0; rounds < 100000; ++rounds) {
+        const QRegularExpressionMatch m = placeholder.match(text);
+        if (!m.hasMatch())
+            break;
+        text.replace(m.capturedStart(), m.capturedLength(), placeholderValue(m.captured(1)));
+    }
+    return text;
+}
+
+static bool readSheet(const QString &path, QString *text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    *text = QString::fromUtf8(bytes);
+    return true;
+}
+
+bool applyTheme(QApplication &app, const QString &theme)
+{
+    QString sheet;
+    if (!readSheet(QStringLiteral(":/main/") + theme + QStringLiteral(".qss"), &sheet))
+        return false;
+    const QString desktopPath = QStringLiteral(":/main/") + theme + QStringLiteral("_desktop.qss");
+    QString desktop;
+    if (readSheet(desktopPath, &desktop)) {
+        VX_DEBUG << "Loading file " << desktopPath;
+        sheet += QLatin1Char('\n') + desktop;
+    }
+    app.setStyleSheet(expandStyleSheet(sheet));
+    return true;
+}
+
+bool applyTheme(QApplication &app)
+{
+    return applyTheme(app, AppSettings::instance()->textValue(QStringLiteral("theme"), QStringLiteral("dark")));
+}

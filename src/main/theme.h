@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+// The base font size in points ("fontBase", default 10), read on every call.
+double fontBase();
+// The size of a font-size class ("fsSmallest" ... "fsHero"; any other name is the base).
+double fontSizeForClass(const QString &name);
+
+// Collects the "/*@name:value;*/" variables of a sheet into ThemeVariables and replaces its
+// «fsClass» and «@variable» placeholders; returns the finished sheet.
+QString expandStyleSheet(const QString &sheet);
+// Loads the theme's sheets (":/main/<theme>.qss" and "_desktop.qss"), expands them and
+// installs the result; false (nothing applied) when the main sheet is missing.
+bool applyTheme(QApplication &app);
+bool applyTheme(QApplication &app, const QString &theme);
