@@ -1,0 +1,69 @@
+// Logger throughput: 4 threads each write 200,000 debug lines through the log statements into a
+// size-rotating file sink that flushes every line; then spdlog does the same work with a
+// rotating file sink that flushes on every line. Prints both rates and their ratio.
+#include "logging/filedestination.h"
+#include "logging/log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+static constexpr int Threads = 4;
+static constexpr int LinesPerThread = 200000;
+static constexpr qint64 MaxBytes = 20242880;
+static constexpr int Backups = 10;
+
+static double linesPerSecond(const std::function<void(int)> &writeLines)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back(writeLines, t);
+    for (std::thread &thread : threads)
+        thread.join();
+    return double(Threads) * LinesPerThread / (timer.nsecsElapsed() / 1e9);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vxlogbench-XXXXXX"));
+    const QString ours = dir.filePath(QStringLiteral("voxenta.log"));
+    const std::string theirs = dir.filePath(QStringLiteral("spdlog.log")).toStdString();
+
+    vxlog::LogCore::instance().setLevel(vxlog::DebugLevel);
+    vxlog::LogCore::instance().addSink(vxlog::makeFileSink(ours, true, MaxBytes, Backups));
+    const double voxenta = linesPerSecond([](int t) {
+        const QString name = QStringLiteral("kasa");
+        for (int i = 0; i < LinesPerThread; ++i)
+            VX_DEBUG << "thread" << t << "line" << i << "terminal" << name;
+    });
+    vxlog::LogCore::instance().removeAllSinks();
+
+    auto logger = spdlog::rotating_logger_mt("bench", theirs, MaxBytes, Backups);
+    logger->set_level(spdlog::level::debug);
+    logger->flush_on(spdlog::level::trace);
+    logger->set_pattern("%L %Y-%m-%dT%H:%M:%S.%e %v");
+    const double spd = linesPerSecond([&logger](int t) {
+        const std::string name = "kasa";
+        for (int i = 0; i < LinesPerThread; ++i)
+            logger->debug("{}@{} thread {} line {} terminal \"{}\"", __FILE__, __LINE__, t, i, name);
+    });
+    spdlog::drop_all();
+
+    std::printf("voxenta logger: %.0f lines/s\n", voxenta);
+    std::printf("spdlog:         %.0f lines/s\n", spd);
+    std::printf("ratio voxenta/spdlog: %.2f (target >= 1.00)\n", voxenta / spd);
+    return 0;
+}
