@@ -1,0 +1,20 @@
+#pragma once
+
+#include "repository/rdtoproduct.h"
+
+#include <QList>
+#include <QString>
+
+// A product group; owns its products.
+class RDtoProductGroup
+{
+public:
+    RDtoProductGroup() = default;
+    ~RDtoProductGroup() { qDeleteAll(products); }
+    RDtoProductGroup(const RDtoProductGroup &) = delete;
+    RDtoProductGroup &operator=(const RDtoProductGroup &) = delete;
+
+    QString name;
+    QString id;
+    QList<RDtoProduct *> products;
+};

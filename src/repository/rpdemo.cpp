@@ -1,0 +1,174 @@
+#include "repository/rpdemo.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QStringList>
+#include <QVector>
+
+namespace {
+
+QString loadDataUrl(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(file.readAll().toBase64());
+}
+
+QString repeated(const QString &word, int times)
+{
+    QStringList parts;
+    for (int i = 0; i < times; ++i)
+        parts << word;
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+RPDemo::RPDemo(QObject *parent) : QObject(parent) {}
+
+bool RPDemo::isDatabaseBacked()
+{
+    return false;
+}
+
+RDtoRepositoryState *RPDemo::state()
+{
+    return new RDtoRepositoryState(true, true, 1);
+}
+
+RDtoResult *RPDemo::prepareSchema()
+{
+    return new RDtoResult(ErrorSchema, QStringLiteral("Demo modunda bu işlem gerçekleştirilemez"));
+}
+
+QString RPDemo::demoPicture(int which)
+{
+    // Shared by every product that shows them: one text each, never copied.
+    static const QString first = loadDataUrl(QStringLiteral(":/images/DemoPicture1"));
+    static const QString second = loadDataUrl(QStringLiteral(":/images/DemoPicture2"));
+    return which == 1 ? first : second;
+}
+
+RDtoProductCategoryList *RPDemo::productCategories()
+{
+    const int categoryCount = 21;
+    const int maxGroups = 38;
+    const int productCount = 83;
+
+    // Texts that repeat across the catalogue are built once and shared (implicit sharing).
+    const QString picture1 = demoPicture(1);
+    const QString picture2 = demoPicture(2);
+    const QString key4 = QStringLiteral("4");
+    const QString key7 = QStringLiteral("7");
+    const QString shortName = QStringLiteral("Kısa");
+    const QString longGroup = QStringLiteral("Uzun isimli bir grup da olur");
+    const QString longProduct = QStringLiteral("Uzun isimli bir ürün de olduğu olur hani olmasa iyide olur işte");
+    QVector<QString> numbers(qMax(productCount, maxGroups));
+    for (int i = 0; i < numbers.size(); ++i)
+        numbers[i] = QString::number(i);
+    // Product names depend only on the group and product index.
+    QVector<QString> productNames(maxGroups * productCount);
+    for (int g = 0; g < maxGroups; ++g) {
+        for (int p = 0; p < productCount; ++p) {
+            QString &name = productNames[g * productCount + p];
+            if (p % 8 == 0)
+                name = shortName;
+            else if (p % 14 == 0)
+                name = longProduct;
+            else
+                name = QStringLiteral("Ürünüm ") + numbers[g] + QStringLiteral(" yaa ben ") + numbers[p];
+        }
+    }
+
+    auto *list = new RDtoProductCategoryList;
+    list->reserve(categoryCount);
+    for (int c = 0; c < categoryCount; ++c) {
+        auto *category = new RDtoProductCategory;
+        category->id = QString::number(c);
+        category->name = c % 7 != 0 ? QStringLiteral("Hede Hödö ") + category->id
+                                     : QStringLiteral("Uzun olabilir mi bilmiyorum");
+        const int groupCount = c % 4 == 0 ? 4 : (c % 7 == 0 ? 38 : 28);
+        category->groups.reserve(groupCount);
+        for (int g = 0; g < groupCount; ++g) {
+            auto *group = new RDtoProductGroup;
+            group->id = numbers[g];
+            if (g % 5 == 0)
+                group->name = shortName;
+            else if (g % 13 == 0)
+                group->name = longGroup;
+            else
+                group->name = QStringLiteral("Grup ") + category->id + QStringLiteral(" bu ") + group->id;
+            group->products.reserve(productCount);
+            for (int p = 0; p < productCount; ++p) {
+                auto *product = new RDtoProduct;
+                product->id = numbers[p];
+                product->name = productNames[g * productCount + p];
+                product->price = 3 * p + 1;
+                if (p % 4 == 0) {
+                    product->pictureKey = key4;
+                    product->picture = picture1;
+                } else if (p % 7 == 0) {
+                    product->pictureKey = key7;
+                    product->picture = picture2;
+                }
+                group->products.append(product);
+            }
+            category->groups.append(group);
+        }
+        list->append(category);
+    }
+    return list;
+}
+
+RDtoSale *RPDemo::document(int documentId)
+{
+    Q_UNUSED(documentId) // the demonstration has one document and answers it for every id
+
+    const QString longLabel = QStringLiteral("Ürün etiketi ") + repeated(QStringLiteral("çok uzun"), 18)
+                              + QStringLiteral(" olursa");
+    const QString oddLabel = QStringLiteral("Kıpkısa");
+    const QString evenLabel = QStringLiteral("Ürün etiketi bazen kısa bazen uzun");
+    const QString note = QStringLiteral("Buraya notlar gelebilir");
+    const QString longNote = QStringLiteral("\nBuraya notlar gelebilir\n\nikinci satır da olur\nüçüncü satırda\n\n\n")
+                             + repeated(QStringLiteral("uzun satır"), 18) + QStringLiteral("...");
+    const QString unit = QStringLiteral("Adet");
+
+    auto *sale = new RDtoSale;
+    sale->repository = this;
+    sale->startedAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    sale->startedBy = QStringLiteral("Ayşe");
+    sale->customerCode = QStringLiteral("mehmet.kaya");
+    sale->customerName = QStringLiteral("Mehmet Kaya");
+    sale->documentType = 16;
+    sale->reference = 123;
+    sale->lines.reserve(200);
+    for (int n = 0; n < 200; ++n) {
+        auto *line = new RDtoSaledItem;
+        line->id = n;
+        line->repository = this;
+        line->barcode = QStringLiteral("9919232") + QString::number(n);
+        line->name = n % 3 == 0 ? longLabel : (n % 2 != 0 ? oddLabel : evenLabel);
+        if (n % 5 == 0)
+            line->secondaryCode = QStringLiteral("332211");
+        line->quantity = n % 7 == 0 ? 3456 : (n % 5 + 1) * 1000;
+        line->unitPrice = (n % 9 + 1) * 100;
+        line->unit = unit;
+        line->amount = qint32(qint64(line->quantity) * line->unitPrice / 1000);
+        // 1 % VAT included: net = amount / 1.01, in whole hundredths.
+        line->netOfVat = qint32(qint64(line->amount) * 100 / 101);
+        line->discount = n % 11 == 0 ? line->unitPrice * 12 / 100 : 0;
+        line->netAmount = line->amount - line->discount;
+        line->editedFlag = n % 17 == 0;
+        line->giftFlag = n % 5 == 0;
+        if (n % 9 == 0)
+            line->notes = note;
+        if (n % 19 == 0)
+            line->notes += longNote;
+        sale->lines.append(line);
+        sale->productsTotal += line->netAmount;
+        sale->netOfVatTotal += line->netOfVat;
+    }
+    sale->amountDue = sale->productsTotal;
+    return sale;
+}

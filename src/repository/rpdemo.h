@@ -1,0 +1,22 @@
+#pragma once
+
+#include "repository/irepository.h"
+
+#include <QObject>
+
+// The demonstration back end: a generated catalogue and one sample sale document.
+class RPDemo : public QObject, public IRepository
+{
+    Q_OBJECT
+public:
+    explicit RPDemo(QObject *parent = nullptr);
+
+    bool isDatabaseBacked() override;
+    RDtoRepositoryState *state() override;
+    RDtoResult *prepareSchema() override;
+    RDtoProductCategoryList *productCategories() override;
+    RDtoSale *document(int documentId) override;
+
+    // The two demonstration pictures as "data:image/jpeg;base64,..." texts (built once).
+    static QString demoPicture(int which);
+};
