@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 double fontBase()
 {
@@ -29,13 +30,39 @@ double fontSizeForClass(const QString &name)
     return base;
 }
 
-static QString placeholderValue(const QString &name)
+static QString expandPlaceholders(QString text, QSet<QString> &expanding);
+
+// A variable's value with its own placeholders expanded; a variable that refers back to itself
+// (directly or through others) contributes nothing, so expansion always ends.
+static QString variableValue(const QString &name, QSet<QString> &expanding)
+{
+    if (!ThemeVariables::contains(name) || expanding.contains(name))
+        return QString();
+    expanding.insert(name);
+    const QString value = expandPlaceholders(ThemeVariables::value(name), expanding);
+    expanding.remove(name);
+    return value;
+}
+
+static QString placeholderValue(const QString &name, QSet<QString> &expanding)
 {
     if (name.startsWith(QLatin1String("fs")))
         return QString::number(fontSizeForClass(name), 'g', 6) + QStringLiteral("pt");
     if (name.startsWith(QLatin1Char('@')))
-        return ThemeVariables::value(name.mid(1));
+        return variableValue(name.mid(1), expanding);
     return QString();
+}
+
+static QString expandPlaceholders(QString text, QSet<QString> &expanding)
+{
+    static const QRegularExpression placeholder(QStringLiteral("«(.*)»"),
+                                                QRegularExpression::InvertedGreedinessOption);
+    for (;;) {
+        const QRegularExpressionMatch m = placeholder.match(text);
+        if (!m.hasMatch())
+            return text;
+        text.replace(m.capturedStart(), m.capturedLength(), placeholderValue(m.captured(1), expanding));
+    }
 }
 
 QString expandStyleSheet(const QString &sheet)
@@ -47,19 +74,8 @@ QString expandStyleSheet(const QString &sheet)
         const QRegularExpressionMatch m = it.next();
         ThemeVariables::insert(m.captured(1), m.captured(2));
     }
-
-    static const QRegularExpression placeholder(QStringLiteral("«(.*)»"),
-                                                QRegularExpression::InvertedGreedinessOption);
-    QString text = sheet;
-    // Restarting at the beginning expands a value that itself holds a placeholder; a value
-    // that names itself would never end, so the number of rounds is bounded.
-    for (int rounds = 0; rounds < 100000; ++rounds) {
-        const QRegularExpressionMatch m = placeholder.match(text);
-        if (!m.hasMatch())
-            break;
-        text.replace(m.capturedStart(), m.capturedLength(), placeholderValue(m.captured(1)));
-    }
-    return text;
+    QSet<QString> expanding;
+    return expandPlaceholders(sheet, expanding);
 }
 
 static bool readSheet(const QString &path, QString *text)
