@@ -4,6 +4,7 @@
 #include "main/appsettings.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHttpMultiPart>
@@ -19,20 +20,21 @@
 
 namespace {
 
-// Lets the event loop run until the reply has finished or limitMs have passed.
+// Lets pending events run until the reply has finished or limitMs have passed. No nested event
+// loop: replies handed out earlier (scheduled for deletion) stay readable as they would with the
+// caller's own processEvents().
 bool waitForReply(QNetworkReply *reply, int limitMs)
 {
     if (reply->isFinished())
         return true;
     if (limitMs <= 0)
         return false;
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    limit.start(limitMs);
-    loop.exec();
+    QTimer tick; // wakes the wait below at least every 50 ms
+    tick.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    while (!reply->isFinished() && clock.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return reply->isFinished();
 }
 
@@ -200,7 +202,13 @@ bool RestClient::downloadFile(const QString &url, const QString &user, const QSt
         VX_ERROR << "Download answered with status" << status << printable(reply->url());
         ok = false;
     }
-    if (ok && length.isValid() && length.toLongLong() != written) {
+    // Without an announced length a cut-off body cannot be told from a whole one (the toolkit
+    // does not reliably report a chunked body that ends early), and the package gets executed.
+    if (ok && !length.isValid()) {
+        VX_ERROR << "Download has no Content-Length; completeness cannot be checked" << printable(reply->url());
+        ok = false;
+    }
+    if (ok && length.toLongLong() != written) {
         VX_ERROR << "Download incomplete:" << written << "of" << length.toLongLong() << "bytes" << printable(reply->url());
         ok = false;
     }

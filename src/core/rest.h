@@ -42,7 +42,8 @@ public:
                                       const QString &body, int timeoutMs);
 
     // Downloads url into fileName. True only for a complete 2xx answer with at least one byte,
-    // all of them written. The bytes go to a temporary file that is renamed into place at the
+    // all of them written; complete means as long as its Content-Length, so an answer without
+    // one (chunked, or ended by closing the connection) is refused. The bytes go to a temporary file that is renamed into place at the
     // end, so a failed or partial download never leaves anything under fileName (an older file
     // of that name stays as it was).
     static bool downloadFile(const QString &url, const QString &user, const QString &password,

@@ -7,12 +7,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -202,12 +203,12 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(QString, header);
-        const QList<QNetworkReply *> replies{
-            RestClient::jsonRequest(false, peer.baseUrl(), QStringLiteral("echo"), user, password, std::nullopt, 10000),
-            RestClient::soapRequest(true, url(QStringLiteral("echo")), QStringLiteral("x"), user, password,
-                                    QStringLiteral("<a/>"), 10000)};
-        for (QNetworkReply *reply : replies) {
-            const Echo echo = echoOf(reply);
+        // Each reply is read before the next call, as the calls require.
+        const QList<Echo> echoes{
+            echoOf(RestClient::jsonRequest(false, peer.baseUrl(), QStringLiteral("echo"), user, password, std::nullopt, 10000)),
+            echoOf(RestClient::soapRequest(true, url(QStringLiteral("echo")), QStringLiteral("x"), user, password,
+                                           QStringLiteral("<a/>"), 10000))};
+        for (const Echo &echo : echoes) {
             QVERIFY(echo.valid);
             QCOMPARE(echo.headers.contains(QStringLiteral("authorization")), !header.isEmpty());
             QCOMPARE(echo.headers.value(QStringLiteral("authorization")).toString(), header);
@@ -242,6 +243,7 @@ private slots:
         QTest::newRow("server error page") << "status/500" << RestClient::DownloadTimeoutMs << false;
         QTest::newRow("no content") << "status/204" << RestClient::DownloadTimeoutMs << false;
         QTest::newRow("body shorter than announced") << "cut" << RestClient::DownloadTimeoutMs << false;
+        QTest::newRow("chunked body, length unknown") << "chunked" << RestClient::DownloadTimeoutMs << false;
         QTest::newRow("chunked body cut off") << "chunkcut" << RestClient::DownloadTimeoutMs << false;
         QTest::newRow("no answer in time") << "silent" << 800 << false;
     }
@@ -314,27 +316,27 @@ private slots:
 
         const QMap<QString, QString> fields{{QStringLiteral("terminal"), QStringLiteral("kasa 2")},
                                             {QStringLiteral("açıklama"), QStringLiteral("öğle menüsü")}};
-        QPointer<QNetworkReply> reply = RestClient::uploadFile(peer.baseUrl(), QStringLiteral("echo"), QStringLiteral("kasa"),
-                                                               QString(), fields, QStringLiteral("media"), path);
+        // The caller owns the reply; deleting it takes its access manager along.
+        const std::unique_ptr<QNetworkReply> reply(RestClient::uploadFile(
+            peer.baseUrl(), QStringLiteral("echo"), QStringLiteral("kasa"), QString(), fields, QStringLiteral("media"), path));
         QVERIFY(reply);
         QVERIFY(!reply->isFinished()); // returned without waiting
-        QSignalSpy finished(reply.data(), &QNetworkReply::finished);
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
         QVERIFY(finished.wait(10000));
-        const Echo echo = echoOf(reply);
+        const Echo echo = echoOf(reply.get());
         QCOMPARE(echo.method, QStringLiteral("POST"));
         QCOMPARE(echo.headers.value(QStringLiteral("authorization")).toString(), QStringLiteral("Basic a2FzYTo="));
         const QList<Part> parts = multipartOf(echo.headers.value(QStringLiteral("content-type")).toByteArray(), echo.body);
         QCOMPARE(parts.size(), 3);
         // Fields in the map's key order, values in UTF-8, then the file.
-        QCOMPARE(parts[0].headers.value("content-disposition"), QByteArray("form-data; name=\"terminal\""));
-        QCOMPARE(parts[0].body, QByteArray("kasa 2"));
-        QCOMPARE(QString::fromUtf8(parts[1].headers.value("content-disposition")), QStringLiteral("form-data; name=\"açıklama\""));
-        QCOMPARE(QString::fromUtf8(parts[1].body), QStringLiteral("öğle menüsü"));
+        QCOMPARE(QString::fromUtf8(parts[0].headers.value("content-disposition")), QStringLiteral("form-data; name=\"açıklama\""));
+        QCOMPARE(QString::fromUtf8(parts[0].body), QStringLiteral("öğle menüsü"));
+        QCOMPARE(parts[1].headers.value("content-disposition"), QByteArray("form-data; name=\"terminal\""));
+        QCOMPARE(parts[1].body, QByteArray("kasa 2"));
         QCOMPARE(parts[2].headers.value("content-type"), type.toLatin1());
         QCOMPARE(QString::fromUtf8(parts[2].headers.value("content-disposition")),
                  QStringLiteral("form-data; name=\"media\"; filename=\"%1\"").arg(path));
         QCOMPARE(parts[2].body, content);
-        delete reply; // takes its access manager along
     }
 
     void uploadOfUnreadableFileSendsNothing()

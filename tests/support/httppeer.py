@@ -7,6 +7,7 @@ Serves files from --root, plus these paths (any method):
   /silent        reads the request and never answers
   /slow/MS       answers "late" after MS milliseconds
   /cut           announces 100000 bytes, sends 1000 and closes
+  /chunked       complete chunked body of 1000 bytes
   /chunkcut      chunked body that ends without its last chunk
   /empty         200 with an empty body
   /redirect/P    302 to /P
@@ -85,6 +86,12 @@ class Handler(SimpleHTTPRequestHandler):
             self.wfile.write(b"x" * 1000)
             self.wfile.flush()
             self.close_connection = True
+        elif path == "/chunked":
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            self.wfile.write(b"3e8\r\n" + b"y" * 1000 + b"\r\n0\r\n\r\n")
         elif path == "/chunkcut":
             self.send_response(200)
             self.send_header("Content-Type", "application/octet-stream")
