@@ -4,7 +4,10 @@
 #include "logging/filedestination.h"
 #include "logging/log.h"
 #include "main/appsettings.h"
+#include "main/screenshotoption.h"
 #include "main/theme.h"
+#include "main/vxmainwindow.h"
+#include "repository/repositoryfactory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +16,8 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace Startup {
 
@@ -134,7 +139,17 @@ int run(int argc, char **argv)
     applyLanguage(app);
     applyFonts(app);
 
-    auto *window = new QMainWindow;
+    const ScreenshotOption screenshot = ScreenshotOption::fromArguments(app.arguments());
+    if (!screenshot.problem.isEmpty()) {
+        VX_ERROR << screenshot.problem;
+        std::fprintf(stderr, "%s\n", qPrintable(screenshot.problem));
+        return 2;
+    }
+
+    createRepository(RepositoryDemo);
+    auto *window = new VxMainWindow;
+    if (screenshot.enabled())
+        screenshot.arm(window);
     window->showFullScreen();
     const int code = app.exec();
     delete window;

@@ -1,0 +1,83 @@
+#include "main/screenshotoption.h"
+
+#include "logging/log.h"
+#include "main/vxmainwindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+ScreenshotOption ScreenshotOption::fromArguments(const QStringList &arguments)
+{
+    ScreenshotOption option;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        const bool hasValue = i + 1 < arguments.size();
+        if (arg == QLatin1String("--screenshot")) {
+            if (!hasValue) {
+                option.problem = QStringLiteral("--screenshot needs a file name");
+                break;
+            }
+            option.file = arguments.at(++i);
+        } else if (arg == QLatin1String("--document")) {
+            bool ok = false;
+            option.document = hasValue ? arguments.at(++i).toInt(&ok) : 0;
+            if (!ok) {
+                option.problem = QStringLiteral("--document needs a document number");
+                break;
+            }
+        } else if (arg == QLatin1String("--menu")) {
+            option.menu = true;
+        }
+    }
+    return option;
+}
+
+bool ScreenshotOption::save(QWidget *window, const QString &file, QString *error)
+{
+    const QPixmap picture = window->grab();
+    QImageWriter writer(file, "png");
+    if (!writer.write(picture.toImage())) {
+        if (error)
+            *error = QStringLiteral("Cannot write screenshot %1: %2").arg(file, writer.errorString());
+        return false;
+    }
+    return true;
+}
+
+void ScreenshotOption::arm(VxMainWindow *window) const
+{
+    // Without a window manager a full-screen request is not honoured: take the screen's size.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->geometry());
+    const ScreenshotOption option = *this;
+    auto take = [window, option] {
+        if (option.document != -1)
+            window->showDocument(option.document);
+        if (option.menu) {
+            if (auto *menu = window->findChild<QPushButton *>(QStringLiteral("btMenu")))
+                menu->setChecked(true);
+        }
+        // Let layouts settle (the group row learns its height while painting) before the shot.
+        QTimer::singleShot(50, window, [window, option] {
+            window->repaint();
+            QCoreApplication::processEvents();
+            QString error;
+            if (!save(window, option.file, &error)) {
+                VX_ERROR << error;
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                QCoreApplication::exit(1);
+                return;
+            }
+            VX_INFO << "Screenshot saved" << option.file;
+            QCoreApplication::exit(0);
+        });
+    };
+    QObject::connect(window, &VxMainWindow::ready, window, [take] { QTimer::singleShot(0, take); });
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "repository/rdtoproductcategory.h"
+#include "repository/rdtosale.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class VxMainWindow;
+}
+class VxSidebar;
+
+// The sale window: the open document on the left, the content stack with the product
+// navigator on the right; the menu button swaps the sidebar in for the document.
+class VxMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Content ids the sidebar sends.
+    enum ContentId { ContentClear = -1, ContentRepositorySettings = 800 };
+
+    explicit VxMainWindow(QWidget *parent = nullptr);
+    ~VxMainWindow() override;
+
+    void showDocument(int documentId);
+    void loadCategories();
+    // A content page closing itself.
+    void closeContent(QWidget *page);
+
+    int documentId() const { return m_documentId; }
+    bool isInitialized() const { return m_initialized; }
+    // True once initialize() has run.
+    bool isReady() const { return m_ready; }
+    VxSidebar *sidebar() const { return m_sidebar; }
+    const RDtoProductCategoryList *categories() const { return m_categories; }
+    const RDtoSale *shownDocument() const { return m_document.get(); }
+
+signals:
+    // initialize() has run: the catalogue and the first document are on screen.
+    void ready();
+
+public slots:
+    void activateContent(int contentId);
+    void on_btMenu_toggled(bool checked);
+    void on_productNavigator_categoryGroupChanged(QString categoryId, QString groupId);
+    void on_productNavigator_productAdded(QString categoryId, QString groupId, QString productId);
+    void on_btOpenPaused_clicked();
+    void on_btPause_clicked();
+    void on_btCashDrawer_clicked();
+    void initialize();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void removeSidebar();
+    void repolish(QWidget *widget);
+
+    Ui::VxMainWindow *ui;
+    bool m_initialized = false;
+    bool m_ready = false;
+    VxSidebar *m_sidebar = nullptr;
+    int m_documentId = -1;
+    RDtoProductCategoryList *m_categories = nullptr;
+    // The document on display: its lines are borrowed by the sale line list.
+    std::unique_ptr<RDtoSale> m_document;
+};

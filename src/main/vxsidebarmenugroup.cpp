@@ -1,0 +1,8 @@
+#include "main/vxsidebarmenugroup.h"
+
+VxSidebarMenuGroup::VxSidebarMenuGroup(QWidget *parent) : QGroupBox(parent)
+{
+    setFlat(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    resize(400, 300);
+}
