@@ -14,11 +14,12 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <thread>
 #include <vector>
 
-static constexpr int Threads = 4;
+static const int Threads = qEnvironmentVariableIsSet("VX_BENCH_THREADS") ? qEnvironmentVariableIntValue("VX_BENCH_THREADS") : 4;
 static constexpr int LinesPerThread = 200000;
 static constexpr qint64 MaxBytes = 20242880;
 static constexpr int Backups = 10;
@@ -44,22 +45,26 @@ int main(int argc, char **argv)
 
     vxlog::LogCore::instance().setLevel(vxlog::DebugLevel);
     vxlog::LogCore::instance().addSink(vxlog::makeFileSink(ours, true, MaxBytes, Backups));
-    const double voxenta = linesPerSecond([](int t) {
-        const QString name = QStringLiteral("kasa");
-        for (int i = 0; i < LinesPerThread; ++i)
-            VX_DEBUG << "thread" << t << "line" << i << "terminal" << name;
-    });
-    vxlog::LogCore::instance().removeAllSinks();
-
     auto logger = spdlog::rotating_logger_mt("bench", theirs, MaxBytes, Backups);
     logger->set_level(spdlog::level::debug);
     logger->flush_on(spdlog::level::trace);
     logger->set_pattern("%L %Y-%m-%dT%H:%M:%S.%e %v");
-    const double spd = linesPerSecond([&logger](int t) {
-        const std::string name = "kasa";
-        for (int i = 0; i < LinesPerThread; ++i)
-            logger->debug("{}@{} thread {} line {} terminal \"{}\"", __FILE__, __LINE__, t, i, name);
-    });
+
+    // Alternating rounds, best of each: the machine's other load affects both alike.
+    double voxenta = 0, spd = 0;
+    for (int round = 0; round < 3; ++round) {
+        voxenta = std::max(voxenta, linesPerSecond([](int t) {
+            const QString name = QStringLiteral("kasa");
+            for (int i = 0; i < LinesPerThread; ++i)
+                VX_DEBUG << "thread" << t << "line" << i << "terminal" << name;
+        }));
+        spd = std::max(spd, linesPerSecond([&logger](int t) {
+            const std::string name = "kasa";
+            for (int i = 0; i < LinesPerThread; ++i)
+                logger->debug("{}@{} thread {} line {} terminal \"{}\"", __FILE__, __LINE__, t, i, name);
+        }));
+    }
+    vxlog::LogCore::instance().removeAllSinks();
     spdlog::drop_all();
 
     std::printf("voxenta logger: %.0f lines/s\n", voxenta);

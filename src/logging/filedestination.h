@@ -19,7 +19,10 @@ public:
     QString typeName() const override;
 
 private:
+    void encodeLine(const QString &line);
+
     QFile m_file;
+    QByteArray m_encoded; // reused for every line
     QTextStream m_stream;
     RotationStrategyPtr m_rotation;
 };

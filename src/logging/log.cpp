@@ -4,23 +4,32 @@
 
 namespace vxlog {
 
-static QString sourcePrefix(const char *file, int line)
+// "path@line": the start of every statement's text.
+static void appendSourcePosition(QString &text, const char *file, int line)
 {
-    QString prefix = QString::fromUtf8(file ? file : "?");
-    prefix += QLatin1Char('@');
-    prefix += QString::number(line);
-    return prefix;
+    text += QLatin1String(file ? file : "?");
+    text += QLatin1Char('@');
+    char digits[12];
+    int n = 0;
+    unsigned value = line > 0 ? unsigned(line) : 0u;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value && n < 11);
+    while (n > 0)
+        text += QLatin1Char(digits[--n]);
 }
 
-LogStatement::LogStatement(int level, const char *file, int line)
-    : m_level(level), m_text(sourcePrefix(file, line)), m_debug(&m_text)
+LogStatement::LogStatement(int level, const char *file, int line) : m_level(level), m_stream(&m_text)
 {
+    m_text.reserve(160);
+    appendSourcePosition(m_text, file, line);
     m_text += QLatin1Char(' ');
 }
 
 LogStatement::~LogStatement()
 {
-    // QDebug leaves a blank after the last item.
+    // Every item is followed by a blank; the last one is not needed.
     if (m_text.endsWith(QLatin1Char(' ')))
         m_text.chop(1);
     LogCore::instance().write(LogMessage(m_text, m_level));
@@ -42,7 +51,11 @@ static void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, 
 {
     const int level = levelOf(type);
     if (LogCore::instance().level() <= level) {
-        QString text = context.file ? sourcePrefix(context.file, context.line) : QStringLiteral("qt@0");
+        QString text;
+        if (context.file)
+            appendSourcePosition(text, context.file, context.line);
+        else
+            text = QStringLiteral("qt@0");
         text += QLatin1Char(' ');
         text += msg;
         LogCore::instance().write(LogMessage(text, level));

@@ -5,7 +5,7 @@
 //     VX_INFO << "Printer ready on" << portName;
 #include "logging/logcore.h"
 
-#include <QDebug>
+#include "logging/logstream.h"
 
 namespace vxlog {
 
@@ -15,7 +15,7 @@ class LogStatement
 public:
     LogStatement(int level, const char *file, int line);
     ~LogStatement();
-    QDebug &stream() { return m_debug; }
+    LogStream &stream() { return m_stream; }
 
     LogStatement(const LogStatement &) = delete;
     LogStatement &operator=(const LogStatement &) = delete;
@@ -23,7 +23,7 @@ public:
 private:
     int m_level;
     QString m_text;
-    QDebug m_debug;
+    LogStream m_stream;
 };
 
 // Qt's own messages (qDebug, qWarning, ... from the toolkit and the code) go to the logger.

@@ -15,19 +15,19 @@ LogCore::LogCore()
 
 void LogCore::addSink(const DestinationPtr &destination)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_sinks.append(destination);
 }
 
 void LogCore::removeAllSinks()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_sinks.clear();
 }
 
 void LogCore::write(const LogMessage &message)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (const DestinationPtr &sink : qAsConst(m_sinks))
         sink->write(message);
 }

@@ -3,7 +3,7 @@
 #include "logging/destination.h"
 
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <atomic>
 
 namespace vxlog {
@@ -24,7 +24,7 @@ public:
 private:
     LogCore();
     std::atomic<int> m_level{InfoLevel};
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QList<DestinationPtr> m_sinks;
 };
 

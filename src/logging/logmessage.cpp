@@ -16,10 +16,10 @@ QString LogMessage::levelName(int level)
     }
 }
 
-QString LogMessage::localTimestamp(qint64 msecs)
+// Converting to local time and formatting are the costly part of a line; both change once a
+// second, so each thread keeps the text of its current second.
+static void appendLocalTimestamp(QString &out, qint64 msecs)
 {
-    // Converting to local time and formatting are the costly part of a line; both change
-    // once a second, so each thread keeps the text of its current second.
     thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
     thread_local QString cachedPrefix;
     const qint64 second = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
@@ -29,12 +29,16 @@ QString LogMessage::localTimestamp(qint64 msecs)
                            .toString(QStringLiteral("yyyy-MM-ddThh:mm:ss."));
     }
     const int ms = int(msecs - second * 1000);
+    out += cachedPrefix;
+    out += QLatin1Char(char('0' + ms / 100));
+    out += QLatin1Char(char('0' + ms / 10 % 10));
+    out += QLatin1Char(char('0' + ms % 10));
+}
+
+QString LogMessage::localTimestamp(qint64 msecs)
+{
     QString result;
-    result.reserve(cachedPrefix.size() + 3);
-    result += cachedPrefix;
-    result += QLatin1Char(char('0' + ms / 100));
-    result += QLatin1Char(char('0' + ms / 10 % 10));
-    result += QLatin1Char(char('0' + ms % 10));
+    appendLocalTimestamp(result, msecs);
     return result;
 }
 
@@ -42,12 +46,10 @@ LogMessage::LogMessage(const QString &text_, int level_) : text(text_), level(le
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     timeUtc = QDateTime::fromMSecsSinceEpoch(now, Qt::UTC);
-    const QString name = levelName(level);
-    const QString stamp = localTimestamp(now);
-    line.reserve(name.size() + stamp.size() + text.size() + 2);
-    line += name;
+    line.reserve(text.size() + 32);
+    line += levelName(level);
     line += QLatin1Char(' ');
-    line += stamp;
+    appendLocalTimestamp(line, now);
     line += QLatin1Char(' ');
     line += text;
 }
