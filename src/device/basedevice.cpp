@@ -1,0 +1,103 @@
+#include "device/basedevice.h"
+
+#include "device/bluetoothport.h"
+#include "device/ipport.h"
+#include "device/parallelport.h"
+#include "device/serialport.h"
+
+BaseDevice::BaseDevice(QObject *parent) : QObject(parent) {}
+
+BaseDevice::~BaseDevice() { detachPort(); }
+
+QByteArray BaseDevice::packedCommandBytes(quint32 command)
+{
+    // fromHex reads from the right, so an odd leading digit becomes a byte of its own.
+    return QByteArray::fromHex(QByteArray::number(command, 16).toUpper());
+}
+
+bool BaseDevice::attachPort(const QString &spec, int timeoutMs, bool hwFlow)
+{
+    detachPort();
+    if (spec.isEmpty())
+        return false;
+    QObject *object = nullptr;
+    switch (spec.at(0).unicode()) {
+    case 'S': {
+        auto *p = new SerialPort(this);
+        object = p;
+        m_port = p;
+        break;
+    }
+    case 'P': {
+        auto *p = new ParallelPort(this);
+        object = p;
+        m_port = p;
+        break;
+    }
+    case 'T': {
+        auto *p = new IpPort(this);
+        object = p;
+        m_port = p;
+        break;
+    }
+    case 'B': {
+        auto *p = new BluetoothPort(this);
+        object = p;
+        m_port = p;
+        break;
+    }
+    default:
+        return false;
+    }
+    const bool ok = m_port->setup(spec.mid(1), timeoutMs, hwFlow);
+    connect(object, SIGNAL(port_read(QByteArray&)), this, SLOT(readData(QByteArray&)));
+    return ok;
+}
+
+void BaseDevice::detachPort()
+{
+    if (!m_port)
+        return;
+    IPort *port = m_port;
+    m_port = nullptr;
+    QObject *object = dynamic_cast<QObject *>(port);
+    if (object)
+        disconnect(object, SIGNAL(port_read(QByteArray&)), this, SLOT(readData(QByteArray&)));
+    port->close();
+    delete port;
+}
+
+bool BaseDevice::isDefined() const { return m_port && m_port->isDefined(); }
+
+char BaseDevice::portType() const { return m_port ? m_port->portType() : '\0'; }
+
+bool BaseDevice::openPort() { return m_port && m_port->open(); }
+
+bool BaseDevice::closePort() { return m_port ? m_port->close() : true; }
+
+void BaseDevice::setPortTimeout(int ms)
+{
+    if (m_port)
+        m_port->setTimeout(ms);
+}
+
+bool BaseDevice::writeBytes(const QByteArray &bytes, const QString &label)
+{
+    return m_port && m_port->writeWait(bytes, label);
+}
+
+bool BaseDevice::writeCommand(quint32 command, const QString &label)
+{
+    return writeBytes(packedCommandBytes(command), label);
+}
+
+bool BaseDevice::writeText(const QByteArray &utf8, const QString &label)
+{
+    return writeBytes(QString::fromUtf8(utf8).toLocal8Bit(), label);
+}
+
+bool BaseDevice::writeNoWait(const QByteArray &bytes) { return m_port && m_port->write(bytes, QString()); }
+
+QByteArray BaseDevice::read() { return m_port ? m_port->read() : QByteArray(); }
+
+QString BaseDevice::portSpec() const { return m_port ? m_port->portSpec() : QString(); }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class IPort;
+
+// Base of the peripheral drivers: owns the byte port built from a port spec ("S", "T", "B" or
+// "P" followed by the port's own spec) and offers the writes every driver uses.
+class BaseDevice : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BaseDevice(QObject *parent = nullptr);
+    ~BaseDevice() override;
+
+    // Bytes of a packed command: 0x1B40 is 1B 40, 0x100401 is 10 04 01, 0x0A is 0A.
+    static QByteArray packedCommandBytes(quint32 command);
+
+    bool attachPort(const QString &spec, int timeoutMs, bool hwFlow);
+    void detachPort();
+    bool isDefined() const;
+    char portType() const;
+    bool openPort();
+    bool closePort();
+    void setPortTimeout(int ms);
+    bool writeBytes(const QByteArray &bytes, const QString &label);
+    bool writeCommand(quint32 command, const QString &label);
+    bool writeText(const QByteArray &utf8, const QString &label);
+    bool writeNoWait(const QByteArray &bytes);
+    QByteArray read();
+    QString portSpec() const;
+
+    IPort *port() const { return m_port; }
+
+signals:
+    void serial_status(int status);
+    void serial_error(const QString &s);
+    void serial_message(const QString &s);
+    void serial_timeout();
+    void serial_read(QByteArray &read);
+
+public slots:
+    virtual void readData(QByteArray &data) = 0;
+
+private:
+    IPort *m_port = nullptr;
+};

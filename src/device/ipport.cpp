@@ -1,0 +1,149 @@
+#include "device/ipport.h"
+
+#include "logging/log.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+
+#include <sys/socket.h>
+#include <cerrno>
+
+IpPort::IpPort(QObject *parent) : QObject(parent), m_socket(new QTcpSocket(this))
+{
+    connect(m_socket, &QTcpSocket::readyRead, this, &IpPort::onRead);
+}
+
+IpPort::~IpPort()
+{
+    disconnect(m_socket, &QTcpSocket::readyRead, this, &IpPort::onRead);
+    m_socket->abort();
+}
+
+bool IpPort::setup(const QString &spec, int timeoutMs, bool /*hwFlow*/)
+{
+    close();
+    m_spec = spec;
+    const QStringList parts = spec.split(QLatin1Char(';'));
+    if (parts.isEmpty() || parts.first().isEmpty())
+        return false;
+    quint16 port = 80;
+    if (parts.size() > 1) {
+        bool ok = false;
+        const uint value = parts.at(1).trimmed().toUInt(&ok, 10);
+        if (!ok || value == 0 || value > 65535)
+            return false;
+        port = quint16(value);
+    }
+    m_host = parts.first().trimmed();
+    m_tcpPort = port;
+    m_timeout = timeoutMs;
+    m_socket->connectToHost(m_host, m_tcpPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    return m_socket->waitForConnected(m_timeout);
+}
+
+bool IpPort::isConnected() const { return m_socket->state() == QAbstractSocket::ConnectedState; }
+
+// The socket learns of a peer's close only when events run; a peek finds it at once.
+bool IpPort::peerHasClosed() const
+{
+    if (!isConnected())
+        return false;
+    const qintptr fd = m_socket->socketDescriptor();
+    if (fd < 0)
+        return false;
+    char byte;
+    const ssize_t n = ::recv(int(fd), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n == 0)
+        return true;
+    return n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+}
+
+void IpPort::dropDeadConnection()
+{
+    if (peerHasClosed()) {
+        VX_DEBUG << "Peer closed the connection" << m_spec;
+        m_socket->abort();
+    }
+}
+
+bool IpPort::open()
+{
+    dropDeadConnection();
+    if (!isConnected()) {
+        if (!setup(m_spec, m_timeout, false))
+            return false;
+    }
+    if (m_socket->peerName().isEmpty()
+        || (!m_socket->isOpen() && !m_socket->open(QIODevice::ReadWrite))) {
+        emit port_error(QCoreApplication::translate("IpPort", "Can't open %1, error code %2")
+                            .arg(m_socket->peerName(), m_socket->errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool IpPort::close()
+{
+    if (m_socket->state() == QAbstractSocket::UnconnectedState) {
+        m_socket->close();
+        return true;
+    }
+    m_socket->disconnectFromHost();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState
+        && !m_socket->waitForDisconnected(m_timeout))
+        m_socket->abort();
+    m_socket->close();
+    return true;
+}
+
+bool IpPort::write(const QByteArray &bytes, const QString & /*label*/)
+{
+    if (bytes.isEmpty())
+        return true;
+    dropDeadConnection();
+    if (isConnected() && m_socket->write(bytes) >= bytes.size())
+        return true;
+    const QString text = isConnected() ? m_socket->errorString()
+                                       : QCoreApplication::translate("IpPort", "Not connected");
+    VX_ERROR << text;
+    emit port_error(text);
+    return false;
+}
+
+bool IpPort::writeWait(const QByteArray &bytes, const QString &label)
+{
+    if (!write(bytes, label))
+        return false;
+    while (m_socket->bytesToWrite() > 0) {
+        if (!isConnected() || !m_socket->waitForBytesWritten(m_timeout)) {
+            const QString text = m_socket->errorString();
+            VX_ERROR << text;
+            // Whatever is left must not reach the peer after it reconnects.
+            m_socket->abort();
+            emit port_error(text);
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray IpPort::read()
+{
+    if (!m_socket->isOpen())
+        return QByteArray();
+    if (m_socket->bytesAvailable() == 0 && isConnected()) {
+        m_readingSync = true;
+        m_socket->waitForReadyRead(m_timeout);
+        m_readingSync = false;
+    }
+    return m_socket->readAll();
+}
+
+void IpPort::onRead()
+{
+    if (m_readingSync)
+        return;
+    QByteArray bytes = m_socket->readAll();
+    if (!bytes.isEmpty())
+        emit port_read(bytes);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "device/iport.h"
+
+#include <QObject>
+
+class QTcpSocket;
+
+// TCP connection; spec "host" (port 80) or "host;port". Connected from setup on.
+class IpPort : public QObject, public IPort
+{
+    Q_OBJECT
+public:
+    explicit IpPort(QObject *parent = nullptr);
+    ~IpPort() override;
+
+    char portType() const override { return 'T'; }
+    bool setup(const QString &spec, int timeoutMs, bool hwFlow) override;
+    QString portSpec() const override { return m_spec; }
+    bool isDefined() const override { return !m_spec.isEmpty(); }
+    bool open() override;
+    bool close() override;
+    bool write(const QByteArray &bytes, const QString &label) override;
+    bool writeWait(const QByteArray &bytes, const QString &label) override;
+    QByteArray read() override;
+    void setTimeout(int ms) override { m_timeout = ms; }
+
+    int timeout() const { return m_timeout; }
+    QString host() const { return m_host; }
+    quint16 tcpPort() const { return m_tcpPort; }
+    bool isConnected() const;
+
+signals:
+    void port_error(const QString &text);
+    void port_read(QByteArray &bytes);
+
+private slots:
+    void onRead();
+
+private:
+    bool peerHasClosed() const;
+    void dropDeadConnection();
+
+    QString m_spec;
+    QString m_host;
+    quint16 m_tcpPort = 80;
+    int m_timeout = 3000;
+    bool m_readingSync = false;
+    QTcpSocket *m_socket;
+};

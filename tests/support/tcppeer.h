@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+class QThread;
+class TcpPeerWorker;
+
+// A loopback TCP peer playing the device at the far end of an IpPort. It runs on its own thread,
+// so it accepts, records and answers even while the code under test blocks in a wait.
+//
+//     TcpPeer peer;                                   // listens on 127.0.0.1, any free port
+//     device.attachPort(peer.deviceSpec(), 3000, false);
+//     peer.addReply("\x10\x04\x01", "\x12");          // answer a status request
+//     peer.closeAfter(4);                             // hang up once 4 bytes arrived
+//     QCOMPARE(peer.waitForBytes(4), expected);
+class TcpPeer
+{
+public:
+    explicit TcpPeer(bool listenNow = true);
+    ~TcpPeer();
+
+    TcpPeer(const TcpPeer &) = delete;
+    TcpPeer &operator=(const TcpPeer &) = delete;
+
+    // Listens on 127.0.0.1 (port 0: any free port; give the old port to come back after stop()).
+    bool listen(quint16 port = 0);
+    // Closes the listener and every connection: the peer vanishes.
+    void stop();
+    quint16 port() const { return m_port; }
+    // "T127.0.0.1;<port>" for BaseDevice::attachPort; spec() is the same without the letter.
+    QString deviceSpec() const { return QStringLiteral("T") + spec(); }
+    QString spec() const { return QStringLiteral("127.0.0.1;%1").arg(m_port); }
+
+    int connectionCount() const;     // connections accepted so far
+    bool waitForConnections(int count, int timeoutMs = 3000) const;
+    QByteArray received() const;
+    QByteArray waitForBytes(int count, int timeoutMs = 3000) const;
+    QByteArray waitForQuiet(int quietMs = 150, int timeoutMs = 3000) const;
+    void clearReceived();
+
+    void send(const QByteArray &bytes);              // to every open connection
+    void addReply(const QByteArray &request, const QByteArray &answer);
+    void clearReplies();
+    void closeAfter(int byteCount);                  // drop connections once this many bytes arrived (0: off)
+    void dropConnections();                          // hang up now, keep listening
+
+private:
+    friend class TcpPeerWorker;
+    void onBytes(const QByteArray &bytes, QByteArray *answer, bool *hangUp);
+    void onConnection();
+
+    QThread *m_thread;
+    TcpPeerWorker *m_worker;
+    quint16 m_port = 0;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    QByteArray m_received;
+    int m_replyScan = 0;
+    int m_connections = 0;
+    int m_closeAfter = 0;
+    std::vector<std::pair<QByteArray, QByteArray>> m_replies;
+};
