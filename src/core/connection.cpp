@@ -87,6 +87,9 @@ void setSqliteFolder(const QString &folder) { s_sqliteFolder = folder; }
 
 QString sqliteFilePath(const QString &databaseName)
 {
+    // SQLite's own name for a database in memory has no folder.
+    if (databaseName == QLatin1String(":memory:"))
+        return databaseName;
     return QDir::toNativeSeparators(s_sqliteFolder + QLatin1Char('/') + databaseName);
 }
 
@@ -121,7 +124,8 @@ QSqlDatabase open(const QString &connectionName, const QString &driver, const QS
     if (driver == Sqlite) {
         const QString path = sqliteFilePath(databaseName);
         // A new till has no folder yet; SQLite cannot create its file without one.
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (path != databaseName)
+            QDir().mkpath(QFileInfo(path).absolutePath());
         const QSqlError error = addConnection(connectionName, driver, path, QString(), user, password, 0);
         if (error.type() != QSqlError::NoError) {
             showMessage(tr("Unable to open database"),

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The private PostgreSQL server that scripts/test starts (VX_TEST_PG_HOST, _PORT, _USER,
+// _PASSWORD). Tests that need it skip when the variables are absent:
+//     if (!PgServer::available()) QSKIP("no PostgreSQL test server");
+namespace PgServer {
+
+bool available();
+QString host();
+int port();
+QString user();
+QString password();
+
+// A new empty database with a unique name (empty text on failure), and its removal.
+QString createDatabase(const QString &prefix = QStringLiteral("vxtest"));
+bool dropDatabase(const QString &name);
+
+// Ends every session on that database, as a server restart does to its clients.
+int terminateSessions(const QString &databaseName);
+
+// Points the settings of the shared connection at that database on the test server.
+void useInSettings(const QString &databaseName);
+
+// A loopback TCP port where nothing listens.
+int unusedPort();
+
+} // namespace PgServer
