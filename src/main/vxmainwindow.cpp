@@ -108,6 +108,16 @@ void VxMainWindow::repolish(QWidget *widget)
 
 void VxMainWindow::showDocument(int documentId)
 {
+    std::unique_ptr<RDtoSale> document;
+    if (documentId >= 0) {
+        if (IRepository *repository = currentRepository())
+            document.reset(repository->document(documentId));
+        // Nothing to read from: show the empty sale instead.
+        if (!document) {
+            VX_WARN << "No document" << documentId;
+            documentId = -1;
+        }
+    }
     m_documentId = documentId;
     const bool open = documentId >= 0;
     const bool none = documentId == -1;
@@ -129,13 +139,6 @@ void VxMainWindow::showDocument(int documentId)
 
     // The list lets go of the old lines before their document is deleted.
     ui->listSaledItems->clear();
-    std::unique_ptr<RDtoSale> document;
-    if (open) {
-        if (IRepository *repository = currentRepository())
-            document.reset(repository->document(documentId));
-        if (!document)
-            VX_WARN << "No document" << documentId;
-    }
     if (document) {
         const RDtoSale &sale = *document;
         ui->lbBelgeTipi->setText(sale.documentType == 16 ? tr("e-Fiş") : QString::number(sale.documentType) + QStringLiteral("??"));

@@ -3,6 +3,7 @@
 #include "repository/rdtoproductgroup.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // A product category; owns its groups and, through them, their products.
@@ -18,6 +19,8 @@ public:
     QString id;
     QList<RDtoProductGroup *> groups;
 };
+
+Q_DECLARE_METATYPE(RDtoProductCategory *)
 
 using RDtoProductCategoryList = QList<RDtoProductCategory *>;
 

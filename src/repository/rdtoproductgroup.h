@@ -3,6 +3,7 @@
 #include "repository/rdtoproduct.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // A product group; owns its products.
@@ -18,3 +19,6 @@ public:
     QString id;
     QList<RDtoProduct *> products;
 };
+
+// Travels in the navigator's signals.
+Q_DECLARE_METATYPE(RDtoProductGroup *)
