@@ -93,15 +93,23 @@ bool ParameterDao::clearValues(const QString &prefix)
 
 bool ParameterDao::setValue(const QString &code, const QString &value)
 {
+    // The row is stored under the trimmed code; a padded code must replace that row too, or the
+    // insert would clash with it and roll the whole transaction back.
+    QStringList codes{code};
+    if (code.trimmed() != code)
+        codes.append(code.trimmed());
+
     QSqlQuery query = forwardQuery();
     if (!query.prepare(QStringLiteral("delete from POS_PARAMETER where code=?"))) {
         fail(query, "deleteParameter prepare", true);
         return false;
     }
-    query.bindValue(0, code);
-    if (!query.exec()) {
-        fail(query, "deleteParameter exec", true);
-        return false;
+    for (const QString &each : qAsConst(codes)) {
+        query.bindValue(0, each);
+        if (!query.exec()) {
+            fail(query, "deleteParameter exec", true);
+            return false;
+        }
     }
     if (value.isEmpty())
         return true;

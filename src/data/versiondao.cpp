@@ -22,7 +22,10 @@ bool isDecimal(const QString &text)
 bool addMissingColumns(QSqlQuery &query, const QSqlDatabase &db)
 {
     const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
-    const QSqlRecord columns = db.record(QStringLiteral("POS_VERSION"));
+    // PostgreSQL keeps unquoted names in lower case.
+    QSqlRecord columns = db.record(QStringLiteral("POS_VERSION"));
+    if (columns.isEmpty())
+        columns = db.record(QStringLiteral("pos_version"));
     if (columns.indexOf(QStringLiteral("repo_last_tenant_id")) < 0 &&
         !query.exec(QStringLiteral("ALTER TABLE POS_VERSION ADD COLUMN repo_last_tenant_id integer")))
         return false;
