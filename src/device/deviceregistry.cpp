@@ -2,11 +2,30 @@
 
 #include "device/ikeyboarddevice.h"
 #include "device/ivfddevice.h"
+#include "device/barcodeperkon.h"
+#include "device/calleridhugin.h"
+#include "device/calleridmodemgeneric.h"
+#include "device/keyboardescort.h"
+#include "device/keyboardhengyu.h"
 #include "device/keyboardipos.h"
 #include "device/keyboardmpos.h"
 #include "device/keyboardpc.h"
 #include "device/keyboardtoshiba67keys.h"
+#include "device/vfdcd7220.h"
+#include "device/vfdibmsurepos500.h"
+#include "device/vfdiposwithkeyboard.h"
+#include "device/vfdmpos.h"
+#include "device/vfdpossifypl100f.h"
+#include "device/printerepsontmh6000iii.h"
+#include "device/printergenericthermal.h"
+#include "device/printeribm4610.h"
+#include "device/printerstarsp298.h"
+#include "device/scalecaserjr.h"
+#include "device/scaledlmtoledo8300.h"
+#include "device/scaleinterecolcd.h"
 #include "main/appsettings.h"
+
+#include <QCoreApplication>
 
 #include <QObject>
 #include <QString>
@@ -93,6 +112,8 @@ const std::vector<ModelEntry<IKeyboardDevice>> &keyboardModels()
              return {k, k};
          }},
         {"KEYBOARD_IPOS_S78B", &makePlain<KeyboardIPos, IKeyboardDevice>},
+        {"KEYBOARD_HENGYU_S60D", &make<KeyboardHengyu, IKeyboardDevice>},
+        {"KEYBOARD_ESCORT", &make<KeyboardEscort, IKeyboardDevice>},
         {"KEYBOARD_TOSHIBA_67", &makePlain<KeyboardToshiba67Keys, IKeyboardDevice>},
     };
     return table;
@@ -100,20 +121,33 @@ const std::vector<ModelEntry<IKeyboardDevice>> &keyboardModels()
 
 const std::vector<ModelEntry<IVfdDevice>> &displayModels()
 {
+    // "VFD_HENGYU_WITH_KEYBOARD" and "VFD_ESCORT_WITH_KEYBOARD" are the keyboard itself.
     static const std::vector<ModelEntry<IVfdDevice>> table = {
+        {"VFD_MPOS", &make<VFDMPos, IVfdDevice>},
+        {"VFD_CD7220", &make<VFDCD7220, IVfdDevice>},
+        {"VFD_IPOS_WITH_KEYBOARD", &make<VFDIPosWithKeyboard, IVfdDevice>},
+        {"VFD_IBM_SUREPOS500", &make<VFDIbmSurePos500, IVfdDevice>},
+        {"VFD_POSSIFY_PL100F", &make<VFDPossifyPL100F, IVfdDevice>},
     };
     return table;
 }
 
 const std::vector<ModelEntry<IScaleDevice>> &scaleModels()
 {
-    static const std::vector<ModelEntry<IScaleDevice>> table = {};
+    static const std::vector<ModelEntry<IScaleDevice>> table = {
+        {"INTER_ECOLCD", &make<ScaleInterEcoLcd, IScaleDevice>},
+        {"CAS_ERJR", &make<ScaleCasERJr, IScaleDevice>},
+        {"DL_MTOLEDO8300", &make<ScaleDLMToledo8300, IScaleDevice>},
+    };
     return table;
 }
 
 const std::vector<ModelEntry<ICallerIDDevice>> &callerIdModels()
 {
-    static const std::vector<ModelEntry<ICallerIDDevice>> table = {};
+    static const std::vector<ModelEntry<ICallerIDDevice>> table = {
+        {"CALLERID_MODEM_GENERIC", &make<CallerIDModemGeneric, ICallerIDDevice>},
+        {"CALLERID_HUGIN", &make<CallerIDHugin, ICallerIDDevice>},
+    };
     return table;
 }
 
@@ -123,16 +157,33 @@ const std::vector<ModelEntry<ICashDrawerDevice>> &cashDrawerModels()
     return table;
 }
 
+// Every printer the registry builds is the default one of its kind.
+template <class T>
+Made<IPrinterDevice> makePrinter(const QString &portSpec)
+{
+    T *printer = new T(nullptr, portSpec);
+    printer->setCode(QStringLiteral("[DEF]"));
+    printer->setDescription(QCoreApplication::translate("DeviceRegistry", "Default / Defined"));
+    return {printer, printer};
+}
+
 // Used for both the receipt and the bill printer.
 const std::vector<ModelEntry<IPrinterDevice>> &printerModels()
 {
-    static const std::vector<ModelEntry<IPrinterDevice>> table = {};
+    static const std::vector<ModelEntry<IPrinterDevice>> table = {
+        {"EPSON_TMH6000III", &makePrinter<PrinterEpsonTMH6000III>},
+        {"IBM_4610", &makePrinter<PrinterIbm4610>},
+        {"GENERIC_THERMAL", &makePrinter<PrinterGenericThermal>},
+        {"INTER_INT295", &makePrinter<PrinterStarSp298>},
+    };
     return table;
 }
 
 const std::vector<ModelEntry<IBarcodeDevice>> &barcodeModels()
 {
-    static const std::vector<ModelEntry<IBarcodeDevice>> table = {};
+    static const std::vector<ModelEntry<IBarcodeDevice>> table = {
+        {"PERKON_PS4200", &make<BarcodePerkon, IBarcodeDevice>},
+    };
     return table;
 }
 

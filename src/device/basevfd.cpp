@@ -1,0 +1,111 @@
+#include "device/basevfd.h"
+
+#include "main/appsettings.h"
+#include "repository/rdtoresult.h"
+#include "util/format.h"
+
+#include <QTextCodec>
+
+BaseVfd::BaseVfd(QObject *parent) : BaseDevice(parent) {}
+
+QString BaseVfd::setting(const char *key) { return AppSettings::instance()->textValue(QLatin1String(key)); }
+
+QString BaseVfd::successText() { return tr("Veri aktarımı başarıyla tamamlandı. Port : %1"); }
+
+bool BaseVfd::startUp(const QString &portSpec, bool hwFlow, const CommandList &chain)
+{
+    const QString spec = portSpec.isEmpty() ? setting("vfdPort") : portSpec;
+    attachPort(spec, PortTimeoutMs, hwFlow);
+    if (!openPort())
+        return false;
+    return runChain(chain);
+}
+
+bool BaseVfd::runChain(const CommandList &chain)
+{
+    bool ok = true;
+    for (const Command &command : chain) {
+        if (!ok && !command.evenAfterFailure)
+            return false;
+        ok = writeBytes(command.bytes, command.label);
+    }
+    return ok;
+}
+
+void BaseVfd::showWelcome() { showLines(setting("panelWelcomeMessage1"), setting("panelWelcomeMessage2")); }
+
+void BaseVfd::showBye() { showLines(setting("panelByeMessage1"), setting("panelByeMessage2")); }
+
+void BaseVfd::showClosed() { showLines(setting("panelClosedMessage1"), setting("panelClosedMessage2")); }
+
+void BaseVfd::showItem(bool, const QString &name, const QString &quantity, const QString &unit, int,
+                       const QString &amount, int)
+{
+    showLines(itemLine1(name), itemLine2(quantity, unit, amount));
+}
+
+void BaseVfd::showRateLine(bool, const QString &name, const QString &rate, const QString &label,
+                           const QString &amount, int, int)
+{
+    showLines(itemLine1(name), rateLine2(rate, label, amount, false));
+}
+
+void BaseVfd::setMode(int, int)
+{
+    if (openPort())
+        closePort();
+}
+
+void BaseVfd::readData(QByteArray &) {}
+
+QString BaseVfd::itemLine1(const QString &name) { return name.leftJustified(LineWidth, QLatin1Char(' '), true); }
+
+QString BaseVfd::itemLine2(const QString &quantity, const QString &unit, const QString &amount)
+{
+    return quantity.leftJustified(5) + QLatin1Char(' ') + unit.leftJustified(4) + QLatin1Char(' ')
+           + amount.rightJustified(6) + QStringLiteral(" TL");
+}
+
+QString BaseVfd::rateLine2(const QString &rate, const QString &label, const QString &amount, bool spaced)
+{
+    return rate.leftJustified(2) + (spaced ? QStringLiteral("  %") : QStringLiteral("%"))
+           + (spaced ? QStringLiteral("  ") : QStringLiteral(" ")) + label.leftJustified(6, QLatin1Char(' '), true)
+           + amount.rightJustified(10);
+}
+
+QByteArray BaseVfd::codePageLine(const QString &text)
+{
+    QByteArray bytes = Format::printerCodec()->fromUnicode(text);
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return Format::centerBytes(bytes, LineWidth);
+}
+
+QByteArray BaseVfd::foldedLine(const QString &text, int width)
+{
+    return Format::centerTextBytes(Format::foldTurkish(text), width);
+}
+
+void BaseVfd::showTestLines() { showLines(QStringLiteral("Voxenta"), QStringLiteral("1.0.23")); }
+
+RDtoResult *BaseVfd::testDevice(const QString &portSpec, bool hwFlow)
+{
+    auto *result = new RDtoResult;
+    if (!attachPort(portSpec, PortTimeoutMs, hwFlow)) {
+        result->code = -9902;
+        result->message = tr("Port geçişi yapılamadı ") + portSpec;
+        return result;
+    }
+    if (!openPort()) {
+        result->code = -9902;
+        result->message = tr("Can't open %1").arg(portSpec);
+        return result;
+    }
+    const QString info = testSequence();
+    showTestLines();
+    closePort();
+    if (!info.isEmpty())
+        result->info = info.arg(portSpec);
+    return result;
+}

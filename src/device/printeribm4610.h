@@ -1,0 +1,31 @@
+#pragma once
+
+#include "device/baseprinter.h"
+
+// IBM 4610: roll and slip stations, text in code page 857, two drawer connectors.
+class PrinterIbm4610 : public BasePrinter
+{
+    Q_OBJECT
+public:
+    explicit PrinterIbm4610(QObject *parent = nullptr, const QString &portSpec = QString());
+
+    bool hasPaper(bool thermal) override;
+    bool hasThermalStation() const override { return true; }
+    bool hasSlipStation() const override { return true; }
+    bool initPrinter(bool thermal, int timeoutMs) override;
+    bool openDrawer() override;
+    bool printTestPage(bool thermal) override;
+    int lineWidth(bool smallFont) const override { return smallFont ? 55 : 42; }
+    QByteArray encodeText(const QString &text) const override;
+    QByteArray lineFeedBytes(int count) const override;
+
+public slots:
+    void readData(QByteArray &data) override;
+
+protected:
+    bool startJob(bool thermal) override;
+    bool endPage(bool thermal) override { return endPageTwoStation(thermal); }
+    int waitAfterPage(bool thermal) override { return waitAfterPageTwoStation(thermal); }
+    void notePaperStatus(bool thermal, bool problem) override;
+    QByteArray paperStatusRequest(bool) const override { return hex("100534"); }
+};

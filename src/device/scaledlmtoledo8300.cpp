@@ -1,0 +1,31 @@
+#include "device/scaledlmtoledo8300.h"
+
+namespace {
+constexpr int MaxFrame = 128;
+constexpr char Stx = '\x02';
+} // namespace
+
+ScaleDLMToledo8300::ScaleDLMToledo8300(const QString &portSpec, QObject *parent)
+    : BaseScale(portSpec, parent), m_lines(QByteArray("\r\n"), MaxFrame)
+{
+}
+
+void ScaleDLMToledo8300::decode(const QByteArray &chunk)
+{
+    const QList<QByteArray> frames = m_lines.append(chunk);
+    for (int i = frames.size() - 1; i >= 0; --i) {
+        // Bytes before the STX are line noise.
+        const int stx = frames.at(i).lastIndexOf(Stx);
+        if (stx < 0)
+            continue;
+        const QString text = QString::fromLatin1(frames.at(i).mid(stx + 1)).trimmed();
+        if (text.size() <= 5)
+            continue;
+        int net = -1;
+        int tare = -1;
+        if (!parseSignedValue(text.simplified(), &net, &tare))
+            continue;
+        takeReading(net, tare);
+        return;
+    }
+}
