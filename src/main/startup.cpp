@@ -1,5 +1,6 @@
 #include "main/startup.h"
 
+#include "core/updater.h"
 #include "icons/iconfont.h"
 #include "logging/filedestination.h"
 #include "logging/log.h"
@@ -65,7 +66,7 @@ void configureLogging()
 
 bool runUpdateCheck()
 {
-    return true;
+    return Updater::runStartupUpdate();
 }
 
 void logDisplayInfo()

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the update service offers this installation: the newest acceptable version and, apart,
+// the newest one marked critical. All empty when there is nothing to offer.
+struct UpdateInfo {
+    QString criticalVersion;
+    QString version;
+    QString criticalLink;
+    QString link;
+    QString criticalNotes;
+    QString notes;
+
+    bool isEmpty() const { return version.isEmpty() && criticalVersion.isEmpty(); }
+};
+
+// The self-update at start-up: asks the update service ("updateBaseUrl" + "windows/x86/
+// script/update.json") for the versions it has, offers the newest one meant for this
+// installation ("updateScope"), downloads the package and hands over to "updater.bat".
+class Updater
+{
+public:
+    // The version of this build.
+    static QString currentVersion();
+
+    // Parts weigh 1000 times the part to their right: "1.0.23" is 1000023, "1.1" is 1001.
+    // A part that is not a number counts as 0; the sum saturates instead of overflowing.
+    static qint64 versionNumber(const QString &version);
+    // Dotted decimal digits only ("1.0.24"). Any other name is never offered: it becomes part
+    // of the package's file name.
+    static bool isVersionName(const QString &name);
+
+    // Reads update.json and picks what to offer for the comma-separated scope list.
+    static UpdateInfo checkForUpdate(const QString &scopes);
+    // The whole start-up step. False: the application must end now (a critical update was
+    // declined, or the updater script has taken over).
+    static bool runStartupUpdate();
+
+    // The yes/no question shown to the cashier. Production asks with DlgQuestion (answerable
+    // from the POS keyboard); a test may answer instead. An empty function restores the dialog.
+    using Question = std::function<bool(const QString &text)>;
+    static void setQuestion(const Question &question);
+
+    // How the package and the updater script are handed over; tests may watch.
+    static QString updaterProgram();
+
+    Updater() = delete;
+};
