@@ -1,9 +1,6 @@
 #include "core/connection.h"
 
-#if __has_include("component/dlgquestion.h")
 #include "component/dlgquestion.h"
-#define VX_HAVE_DLGQUESTION 1
-#endif
 #include "logging/log.h"
 #include "main/appsettings.h"
 
@@ -38,10 +35,8 @@ bool hasWidgets() { return qobject_cast<QApplication *>(QCoreApplication::instan
 void showMessage(const QString &title, const QString &text)
 {
     VX_ERROR << title << text;
-#ifdef VX_HAVE_DLGQUESTION
     if (hasWidgets())
         DlgQuestion::showMessage(nullptr, title, text);
-#endif
 }
 
 void beginTransaction(QSqlDatabase &db)
@@ -199,12 +194,7 @@ QSqlError addConnection(const QString &connectionName, const QString &driver, co
                 break;
             }
             const QString question = tr("Couldn't connect to database.\n%1\nTry again?").arg(db.lastError().text());
-#ifdef VX_HAVE_DLGQUESTION
-            const bool again = DlgQuestion::ask(nullptr, question, true);
-#else
-            const bool again = false;
-#endif
-            if (!again) {
+            if (!DlgQuestion::ask(nullptr, question, true)) {
                 s_retryDeclined = true;
                 break;
             }

@@ -449,7 +449,9 @@ private slots:
             QCOMPARE(answerer.questions(), 2);
             QVERIFY(answerer.seen().first().text.startsWith(QStringLiteral("Couldn't connect to database.\n")));
             QVERIFY(answerer.seen().first().text.endsWith(QStringLiteral("\nTry again?")));
-            QCOMPARE(answerer.count(), 2); // declining shows nothing more
+            // Declining ends with the open failure itself.
+            QCOMPARE(answerer.count(), 3);
+            QCOMPARE(answerer.lastTitle(), QStringLiteral("Unable to open database"));
             QVERIFY(Connection::retryDeclined());
         }
         {
