@@ -1,0 +1,58 @@
+#pragma once
+
+#include "httpserver/httpserverconfig.h"
+
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+
+class QSslConfiguration;
+class QTcpSocket;
+class QThread;
+
+namespace httpcore {
+
+typedef qintptr tSocketDescriptor;
+
+class HttpRequest;
+class HttpRequestHandler;
+
+// Serves one connection at a time in a thread of its own: reads requests, hands each to the
+// request handler and keeps the connection alive or closes it.
+class HttpConnectionHandler : public QObject
+{
+    Q_OBJECT
+public:
+    HttpConnectionHandler(const HttpServerConfig &config, HttpRequestHandler *requestHandler,
+                          const QSslConfiguration *sslConfiguration);
+    ~HttpConnectionHandler() override;
+
+    bool isBusy() const { return m_inUse.load(); }
+    void setBusy() { m_inUse.store(true); }
+
+public slots:
+    void handleConnection(httpcore::tSocketDescriptor socketDescriptor);
+
+private slots:
+    void read();
+    void readTimeout();
+    void disconnected();
+    void thread_done();
+
+private:
+    void createSocket();
+    void flushAndClose();
+    const char *tag() const;
+
+    QByteArray m_tag;
+    HttpServerConfig m_config;
+    HttpRequestHandler *m_requestHandler;
+    const QSslConfiguration *m_sslConfiguration;
+    QThread *m_thread;
+    QTcpSocket *m_socket = nullptr;
+    QTimer m_readTimer;
+    HttpRequest *m_currentRequest = nullptr;
+    std::atomic<bool> m_inUse{false};
+};
+
+} // namespace httpcore

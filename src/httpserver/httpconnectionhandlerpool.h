@@ -1,0 +1,47 @@
+#pragma once
+
+#include "httpserver/httpserverconfig.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QTimer>
+
+class QSettings;
+class QSslConfiguration;
+
+namespace httpcore {
+
+class HttpConnectionHandler;
+class HttpRequestHandler;
+
+// The connection handlers: created on demand up to maxThreads, reused, and trimmed back to
+// minThreads idle ones, one per cleanup tick.
+class HttpConnectionHandlerPool : public QObject
+{
+    Q_OBJECT
+public:
+    HttpConnectionHandlerPool(const QSettings *settings, HttpRequestHandler *requestHandler,
+                              QObject *parent = nullptr);
+    ~HttpConnectionHandlerPool() override;
+
+    // A free handler, already marked busy, or null when all maxThreads handlers are busy.
+    HttpConnectionHandler *acquireHandler();
+    int size() const;
+    bool sslEnabled() const { return m_sslConfiguration != nullptr; }
+
+public slots:
+    void cleanup();
+
+private:
+    void loadSslConfig(const QSettings *settings);
+
+    HttpServerConfig m_config;
+    HttpRequestHandler *m_requestHandler;
+    QList<HttpConnectionHandler *> m_pool;
+    QTimer m_cleanupTimer;
+    mutable QMutex m_mutex;
+    QSslConfiguration *m_sslConfiguration = nullptr;
+};
+
+} // namespace httpcore

@@ -1,0 +1,118 @@
+#include "httpserver/httpsessionstore.h"
+
+#include "httpserver/httpcookie.h"
+#include "httpserver/httprequest.h"
+#include "httpserver/responsewriter.h"
+#include "logging/log.h"
+
+#include <QDateTime>
+#include <QSettings>
+
+namespace httpcore {
+
+HttpSessionStore::HttpSessionStore(const QSettings *settings, QObject *parent)
+    : QObject(parent), m_cleanupTimer(this)
+{
+    auto text = [settings](const char *key, const char *defaultValue) {
+        return settings ? settings->value(QLatin1String(key), QLatin1String(defaultValue)).toString().toUtf8()
+                        : QByteArray(defaultValue);
+    };
+    m_cookieName = text("cookieName", "sessionid");
+    bool ok = false;
+    m_expirationTime = settings ? settings->value(QStringLiteral("expirationTime"), 3600000).toInt(&ok) : 0;
+    if (!ok)
+        m_expirationTime = 3600000;
+    // Read once here rather than per cookie: the handler threads must not share the settings store.
+    m_cookiePath = text("cookiePath", "");
+    m_cookieComment = text("cookieComment", "");
+    m_cookieDomain = text("cookieDomain", "");
+    VX_DEBUG.noquote() << QStringLiteral("HttpSessionStore: Sessions expire after %1 milliseconds").arg(m_expirationTime);
+    connect(&m_cleanupTimer, &QTimer::timeout, this, &HttpSessionStore::sessionTimerEvent);
+    m_cleanupTimer.start(60000);
+}
+
+HttpSessionStore::~HttpSessionStore()
+{
+    m_cleanupTimer.stop();
+}
+
+QByteArray HttpSessionStore::sessionIdLocked(const HttpRequest &request, ResponseWriter &response) const
+{
+    QByteArray id = response.cookies().value(m_cookieName).value();
+    if (id.isEmpty())
+        id = request.cookie(m_cookieName);
+    if (!id.isEmpty() && !m_sessions.contains(id)) {
+        VX_DEBUG << "HttpSessionStore: received invalid session cookie with ID" << id;
+        id.clear();
+    }
+    return id;
+}
+
+QByteArray HttpSessionStore::sessionIdOf(const HttpRequest &request, ResponseWriter &response)
+{
+    QMutexLocker lock(&m_mutex);
+    return sessionIdLocked(request, response);
+}
+
+HttpCookie HttpSessionStore::sessionCookie(const QByteArray &id) const
+{
+    return HttpCookie(m_cookieName, id, m_expirationTime / 1000, m_cookiePath, m_cookieComment,
+                      m_cookieDomain, false, false, "Lax");
+}
+
+HttpSession HttpSessionStore::getSession(const HttpRequest &request, ResponseWriter &response, bool allowCreate)
+{
+    // One lock for looking up and creating: a session cannot expire between the two.
+    QMutexLocker lock(&m_mutex);
+    const QByteArray id = sessionIdLocked(request, response);
+    if (!id.isEmpty()) {
+        HttpSession session = m_sessions.value(id);
+        session.touch();
+        response.setCookie(sessionCookie(id));
+        return session;
+    }
+    if (!allowCreate)
+        return HttpSession();
+    HttpSession session(true);
+    VX_DEBUG << "HttpSessionStore: create new session with ID" << session.id();
+    m_sessions.insert(session.id(), session);
+    response.setCookie(sessionCookie(session.id()));
+    return session;
+}
+
+HttpSession HttpSessionStore::getSession(const QByteArray &id)
+{
+    QMutexLocker lock(&m_mutex);
+    HttpSession session = m_sessions.value(id);
+    session.touch();
+    return session;
+}
+
+int HttpSessionStore::count() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_sessions.size();
+}
+
+void HttpSessionStore::sessionTimerEvent()
+{
+    QList<QByteArray> expired;
+    {
+        QMutexLocker lock(&m_mutex);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+            if (now - it.value().lastAccess() > m_expirationTime) {
+                VX_DEBUG << "HttpSessionStore: session" << it.key() << "expired";
+                expired.append(it.key());
+                it = m_sessions.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Announced outside the lock, so a receiver may use the store.
+    for (const QByteArray &id : qAsConst(expired))
+        emit sessionDeleted(id);
+}
+
+} // namespace httpcore

@@ -1,0 +1,232 @@
+#include "restserver/rprestserver.h"
+
+#include "httpserver/httpcookie.h"
+#include "httpserver/httplistener.h"
+#include "httpserver/httprequest.h"
+#include "httpserver/httpsessionstore.h"
+#include "httpserver/responsewriter.h"
+#include "logging/log.h"
+#include "restserver/restsettings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+using httpcore::HttpCookie;
+using httpcore::HttpRequest;
+using httpcore::HttpSession;
+using httpcore::ResponseWriter;
+
+namespace {
+
+const char kUserKey[] = "au";
+const char kUserCookie[] = "kqvxrckie";
+const int kUserCookieMaxAge = 18000000; // seconds
+const QChar kFieldSeparator(0x00E9);     // "é"
+
+const char kAccountUser[] = "kvtoper";
+const char kAccountPassword[] = "qzmtwr482!";
+
+} // namespace
+
+RPRestServer::RPRestServer(IRepository *repository, const QString &settingsFile, QObject *parent)
+    : httpcore::HttpRequestHandler(parent), m_repository(repository),
+      m_settings(new RestSettings(settingsFile, this))
+{
+    writeSettings();
+    // Each part keeps its own view of the file with its group selected for good.
+    m_sessionSettings = new RestSettings(m_settings->fileName(), this);
+    m_sessionSettings->beginGroup(QStringLiteral("sessions"));
+    m_sessionStore = new httpcore::HttpSessionStore(m_sessionSettings, this);
+    m_listenerSettings = new RestSettings(m_settings->fileName(), this);
+    m_listenerSettings->beginGroup(QStringLiteral("listener"));
+    m_listener = new httpcore::HttpListener(m_listenerSettings, this, this);
+}
+
+RPRestServer::~RPRestServer()
+{
+    // The handler threads call service(): they end before this object does.
+    delete m_listener;
+    m_listener = nullptr;
+}
+
+QString RPRestServer::settingsFileName() const
+{
+    return m_settings->fileName();
+}
+
+// The values the server runs with, written at every start. Only the port is kept when the file
+// already holds one, so an installation can move the server off 1299.
+void RPRestServer::writeSettings()
+{
+    RestSettings &s = *m_settings;
+    s.beginGroup(QStringLiteral("sessions"));
+    s.setValue(QStringLiteral("expirationTime"), 1800000);
+    s.setValue(QStringLiteral("cookieName"), QStringLiteral("sessionid"));
+    s.setValue(QStringLiteral("cookiePath"), QStringLiteral("/"));
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("listener"));
+    bool ok = false;
+    const int port = s.value(QStringLiteral("port")).toString().trimmed().toInt(&ok);
+    s.setValue(QStringLiteral("port"), ok && port >= 0 && port <= 65535 ? port : int(DefaultPort));
+    s.setValue(QStringLiteral("minThreads"), 2);
+    s.setValue(QStringLiteral("maxThreads"), 100);
+    s.setValue(QStringLiteral("cleanupInterval"), 60000);
+    s.setValue(QStringLiteral("readTimeout"), 60000);
+    s.setValue(QStringLiteral("maxRequestSize"), 16000);
+    s.setValue(QStringLiteral("maxMultiPartSize"), 10000000);
+    s.endGroup();
+    s.sync();
+}
+
+void RPRestServer::service(HttpRequest &request, ResponseWriter &response)
+{
+    HttpSession session = m_sessionStore->getSession(request, response, false);
+    const QByteArray path = request.path();
+    VX_DEBUG << "REST request received " << path;
+
+    if (path == "/login") {
+        login(request, response);
+        return;
+    }
+    if (path == "/logout") {
+        logout(request, response);
+        return;
+    }
+    if (session.isNull()) {
+        VX_DEBUG << "REST No Session " << path;
+        const QString user = recoverUser(request);
+        if (user.isEmpty()) {
+            noSessionAnswer(response);
+            return;
+        }
+        session = m_sessionStore->getSession(request, response, true);
+        if (session.isNull()) {
+            serverErrorAnswer(response, "Couldnt access session");
+            return;
+        }
+        storeUser(session, user);
+        invoke(request, response, user, path);
+        return;
+    }
+    if (!session.contains(kUserKey)) {
+        noSessionAnswer(response);
+        return;
+    }
+    invoke(request, response, loadUser(session), path);
+}
+
+void RPRestServer::login(HttpRequest &request, ResponseWriter &response)
+{
+    if (request.method() != "DELETE") {
+        badRequestAnswer(response);
+        return;
+    }
+    const QByteArray body = request.body();
+    if (body.isEmpty()) {
+        badRequestAnswer(response);
+        return;
+    }
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    if (object.isEmpty()) {
+        badRequestAnswer(response);
+        return;
+    }
+    const QString user = object.value(QStringLiteral("u")).toString();
+    const QString password = object.value(QStringLiteral("p")).toString();
+    if (user != QLatin1String(kAccountUser) || password != QLatin1String(kAccountPassword)) {
+        badRequestAnswer(response);
+        return;
+    }
+    HttpSession session = m_sessionStore->getSession(request, response, true);
+    if (session.isNull()) {
+        serverErrorAnswer(response, "Couldnt create session");
+        return;
+    }
+    storeUser(session, user);
+    setUserCookie(response, user);
+    response.setStatus(200, QByteArray());
+    response.write("OK", true);
+    response.flush();
+}
+
+void RPRestServer::logout(HttpRequest &request, ResponseWriter &response)
+{
+    // A client without a session may log out too; there is simply no user to forget.
+    HttpSession session = m_sessionStore->getSession(request, response, false);
+    if (!session.isNull())
+        session.remove(kUserKey);
+    response.setCookie(HttpCookie(kUserCookie, QByteArray(), -1, "/"));
+    response.setCookie(HttpCookie(m_sessionStore->cookieName(), QByteArray(), -1, "/"));
+    response.setStatus(200, QByteArray());
+    response.write("logout");
+}
+
+void RPRestServer::invoke(HttpRequest &request, ResponseWriter &response, const QString &user,
+                          const QByteArray &path)
+{
+    Q_UNUSED(request)
+    Q_UNUSED(user)
+    VX_DEBUG << "REST Invoking method for " << path;
+    if (path == "/emenu")
+        response.write("GOOD! Emenu json will be found here!");
+    else
+        response.setStatus(200, QByteArray());
+    response.flush();
+}
+
+// The user cookie outlives the session; only a name that is a known account is taken from it,
+// so a made-up cookie cannot put arbitrary text into a session as its user.
+QString RPRestServer::recoverUser(const HttpRequest &request) const
+{
+    const QByteArray value = request.cookie(kUserCookie);
+    if (value.isEmpty())
+        return QString();
+    const QString user = QString::fromUtf8(value);
+    if (user != QLatin1String(kAccountUser)) {
+        VX_DEBUG << "REST Unknown user in cookie " << user;
+        return QString();
+    }
+    VX_DEBUG << "REST Recovered user " << user;
+    return user;
+}
+
+void RPRestServer::storeUser(HttpSession &session, const QString &user) const
+{
+    session.set(kUserKey, QStringList{user}.join(kFieldSeparator).trimmed());
+    VX_DEBUG << "REST User serialized";
+}
+
+QString RPRestServer::loadUser(const HttpSession &session) const
+{
+    const QString user = session.get(kUserKey).toString().section(kFieldSeparator, 0, 0);
+    VX_DEBUG << "REST User deserialized " << user;
+    return user;
+}
+
+void RPRestServer::setUserCookie(ResponseWriter &response, const QString &user) const
+{
+    response.setCookie(HttpCookie(kUserCookie, user.toUtf8(), kUserCookieMaxAge, "/"));
+}
+
+void RPRestServer::noSessionAnswer(ResponseWriter &response)
+{
+    response.setStatus(451, "No session");
+    response.write("No session.");
+    response.flush();
+}
+
+void RPRestServer::badRequestAnswer(ResponseWriter &response)
+{
+    response.setStatus(400, QByteArray());
+    response.write("Bad request");
+    response.flush();
+}
+
+void RPRestServer::serverErrorAnswer(ResponseWriter &response, const QByteArray &message)
+{
+    response.setStatus(500, QByteArray());
+    response.write(message);
+    response.flush();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "httpserver/httprequesthandler.h"
+#include "httpserver/httpsession.h"
+
+#include <QString>
+
+class IRepository;
+class RestSettings;
+
+namespace httpcore {
+class HttpListener;
+class HttpSessionStore;
+} // namespace httpcore
+
+// The REST interface of a main terminal: login with the built-in account, sessions with a
+// long-lived user cookie, and the routes for client terminals and the digital menu.
+class RPRestServer : public httpcore::HttpRequestHandler
+{
+    Q_OBJECT
+public:
+    static const quint16 DefaultPort = 1299;
+
+    // Writes the server's settings and starts listening. The repository is not owned (null
+    // allowed); settingsFile replaces the user's REST settings file when given.
+    explicit RPRestServer(IRepository *repository, const QString &settingsFile = QString(),
+                          QObject *parent = nullptr);
+    ~RPRestServer() override;
+
+    void service(httpcore::HttpRequest &request, httpcore::ResponseWriter &response) override;
+
+    IRepository *repository() const { return m_repository; }
+    httpcore::HttpListener *listener() const { return m_listener; }
+    httpcore::HttpSessionStore *sessionStore() const { return m_sessionStore; }
+    QString settingsFileName() const;
+
+private:
+    void writeSettings();
+    void login(httpcore::HttpRequest &request, httpcore::ResponseWriter &response);
+    void logout(httpcore::HttpRequest &request, httpcore::ResponseWriter &response);
+    void invoke(httpcore::HttpRequest &request, httpcore::ResponseWriter &response,
+                const QString &user, const QByteArray &path);
+    QString recoverUser(const httpcore::HttpRequest &request) const;
+    void storeUser(httpcore::HttpSession &session, const QString &user) const;
+    QString loadUser(const httpcore::HttpSession &session) const;
+    void setUserCookie(httpcore::ResponseWriter &response, const QString &user) const;
+
+    static void noSessionAnswer(httpcore::ResponseWriter &response);
+    static void badRequestAnswer(httpcore::ResponseWriter &response);
+    static void serverErrorAnswer(httpcore::ResponseWriter &response, const QByteArray &message);
+
+    IRepository *m_repository;
+    RestSettings *m_settings;
+    RestSettings *m_sessionSettings;
+    RestSettings *m_listenerSettings;
+    httpcore::HttpSessionStore *m_sessionStore = nullptr;
+    httpcore::HttpListener *m_listener = nullptr;
+};
