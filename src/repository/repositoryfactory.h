@@ -1,10 +1,14 @@
 #pragma once
 
 class IRepository;
+class RPRestServer;
 
 // Repository types: -1 demonstration data; 0, 1 and 11 the database and REST client back ends.
 enum RepositoryType {
     RepositoryDemo = -1,
+    RepositorySingleSQLite = 0, // needs a SQLite database with the version table
+    RepositoryMainPGSql = 1,    // needs a PostgreSQL database with the version table; starts the REST server
+    RepositoryRestClient = 11,
 };
 
 // Deletes the current repository, builds the one of the given type and makes it current.
@@ -12,3 +16,5 @@ enum RepositoryType {
 IRepository *createRepository(int type);
 // The process-wide repository, or null.
 IRepository *currentRepository();
+// The REST server a main terminal's repository (type 1) started, or null.
+RPRestServer *restServer();
