@@ -302,6 +302,7 @@ private slots:
         QTest::newRow("mp4 video") << "clip.mp4" << "video/mp4";
         QTest::newRow("capital .MP4 is not matched") << "clip.MP4" << "application/octet-stream";
         QTest::newRow("other file") << "menu.json" << "application/octet-stream";
+        QTest::newRow("quote in the name") << "a\"b.mp4" << "video/mp4";
     }
     void upload()
     {
@@ -335,7 +336,7 @@ private slots:
         QCOMPARE(parts[1].body, QByteArray("kasa 2"));
         QCOMPARE(parts[2].headers.value("content-type"), type.toLatin1());
         QCOMPARE(QString::fromUtf8(parts[2].headers.value("content-disposition")),
-                 QStringLiteral("form-data; name=\"media\"; filename=\"%1\"").arg(path));
+                 QStringLiteral("form-data; name=\"media\"; filename=\"%1\"").arg(QString(path).replace(QLatin1Char('"'), QLatin1String("%22"))));
         QCOMPARE(parts[2].body, content);
     }
 
