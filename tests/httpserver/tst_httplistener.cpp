@@ -1,0 +1,365 @@
+// The listener, the handler pool and connection handling, over real loopback connections.
+#include "httpserver/httpconnectionhandlerpool.h"
+#include "httpserver/httplistener.h"
+#include "httpserver/httprequesthandler.h"
+#include "support/httptestclient.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace httpcore;
+
+namespace {
+
+class TestHandler : public HttpRequestHandler
+{
+public:
+    void service(HttpRequest &request, ResponseWriter &response) override
+    {
+        served.fetch_add(1);
+        const QByteArray path = request.path();
+        if (path == "/one") {
+            response.write("hi", true);
+        } else if (path == "/parts") {
+            response.write("a");
+            response.write("b");
+        } else if (path == "/close") {
+            response.setHeader("Connection", QByteArray("close"));
+            response.write("until the end");
+        } else if (path == "/echo") {
+            response.write(request.method() + ' ' + request.parameter("n") + ' ' + request.body(), true);
+        }
+        // any other path: nothing written, completed by the handler
+    }
+    std::atomic<int> served{0};
+};
+
+} // namespace
+
+class TestHttpListener : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void singleLastWriteKeepsConnection();
+    void partsGoChunkedAndConnectionStays();
+    void responseWithoutLengthClosesConnection();
+    void http10AndConnectionCloseClose_data();
+    void http10AndConnectionCloseClose();
+    void pipelinedRequestsAnsweredInOrder();
+    void refusedRequestsGet413AndClose_data();
+    void refusedRequestsGet413AndClose();
+    void fullPoolAnswers503();
+    void idleKeptAliveConnectionTimesOut();
+    void stalledClientDroppedWhileOthersServed();
+    void cleanupTrimsIdleHandlers();
+    void baseHandlerAnswers501();
+    void bindFailureLeavesServerDown();
+
+private:
+    void startServer(int maxThreads = 100, int readTimeout = 10000, int minThreads = 1, int cleanupInterval = 60000);
+    quint16 port() const { return m_listener->serverPort(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<TestHandler> m_handler;
+    std::unique_ptr<HttpListener> m_listener;
+};
+
+void TestHttpListener::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_settings.reset(new QSettings(m_dir->filePath("http.ini"), QSettings::IniFormat));
+    m_settings->beginGroup("listener");
+    m_handler.reset(new TestHandler);
+}
+
+void TestHttpListener::cleanup()
+{
+    m_listener.reset();
+    m_handler.reset();
+    m_settings.reset();
+}
+
+void TestHttpListener::startServer(int maxThreads, int readTimeout, int minThreads, int cleanupInterval)
+{
+    m_settings->setValue("host", "127.0.0.1");
+    m_settings->setValue("port", 0);
+    m_settings->setValue("maxThreads", maxThreads);
+    m_settings->setValue("minThreads", minThreads);
+    m_settings->setValue("readTimeout", readTimeout);
+    m_settings->setValue("cleanupInterval", cleanupInterval);
+    m_listener.reset(new HttpListener(m_settings.get(), m_handler.get()));
+    QVERIFY(m_listener->isListening());
+}
+
+void TestHttpListener::singleLastWriteKeepsConnection()
+{
+    startServer();
+    HttpReply first, second;
+    bool open = false;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(httpRequestText("GET", "/one"));
+        first = client.readReply();
+        client.send(httpRequestText("POST", "/echo?n=7", "", "body"));
+        second = client.readReply();
+        open = client.isConnected();
+    }));
+    QVERIFY(first.complete);
+    QCOMPARE(first.status, 200);
+    QCOMPARE(first.header("content-length"), QByteArray("2"));
+    QVERIFY(!first.chunked);
+    QCOMPARE(first.body, QByteArray("hi"));
+    QCOMPARE(second.body, QByteArray("POST 7 body"));
+    QVERIFY(open);
+}
+
+void TestHttpListener::partsGoChunkedAndConnectionStays()
+{
+    startServer();
+    HttpReply parts, empty;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(httpRequestText("GET", "/parts"));
+        parts = client.readReply();
+        client.send(httpRequestText("GET", "/nothing"));
+        empty = client.readReply();
+    }));
+    QVERIFY(parts.complete);
+    QVERIFY(parts.chunked);
+    QCOMPARE(parts.body, QByteArray("ab"));
+    QVERIFY(empty.complete);
+    QCOMPARE(empty.header("content-length"), QByteArray("0"));
+}
+
+void TestHttpListener::responseWithoutLengthClosesConnection()
+{
+    startServer();
+    QByteArray raw;
+    bool closed = false;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(httpRequestText("GET", "/close"));
+        raw = client.readUntilClosed(5000, &closed);
+    }));
+    QVERIFY(closed);
+    QCOMPARE(raw, QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nuntil the end"));
+}
+
+void TestHttpListener::http10AndConnectionCloseClose_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("HTTP/1.0") << QByteArray("GET /parts HTTP/1.0\r\n\r\n");
+    QTest::newRow("Connection: close") << QByteArray("GET /parts HTTP/1.1\r\nConnection: CLOSE\r\n\r\n");
+}
+
+void TestHttpListener::http10AndConnectionCloseClose()
+{
+    QFETCH(QByteArray, request);
+    startServer();
+    QByteArray raw;
+    bool closed = false;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(request);
+        raw = client.readUntilClosed(5000, &closed);
+    }));
+    QVERIFY(closed);
+    QCOMPARE(raw, QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nab"));
+}
+
+void TestHttpListener::pipelinedRequestsAnsweredInOrder()
+{
+    startServer();
+    QList<HttpReply> replies;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(httpRequestText("POST", "/echo?n=1", "", "x") + httpRequestText("POST", "/echo?n=2", "", "y")
+                    + httpRequestText("GET", "/one"));
+        for (int i = 0; i < 3; ++i)
+            replies.append(client.readReply());
+    }));
+    QCOMPARE(replies.at(0).body, QByteArray("POST 1 x"));
+    QCOMPARE(replies.at(1).body, QByteArray("POST 2 y"));
+    QCOMPARE(replies.at(2).body, QByteArray("hi"));
+}
+
+void TestHttpListener::refusedRequestsGet413AndClose_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("broken request line") << QByteArray("GET /\r\n\r\n");
+    QTest::newRow("declared body over limit")
+        << QByteArray("POST /echo HTTP/1.1\r\nContent-Length: 16000\r\n\r\n");
+    QTest::newRow("negative length") << QByteArray("POST /echo HTTP/1.1\r\nContent-Length: -1\r\n\r\nGET /one HTTP/1.1\r\n\r\n");
+    QTest::newRow("chunked body smuggling a request")
+        << QByteArray("POST /echo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      "1a\r\nGET /one HTTP/1.1\r\nX: y\r\n\r\n0\r\n\r\n");
+    QTest::newRow("line without end") << QByteArray(20000, 'G');
+}
+
+void TestHttpListener::refusedRequestsGet413AndClose()
+{
+    QFETCH(QByteArray, request);
+    startServer();
+    QByteArray raw;
+    bool closed = false;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(request);
+        raw = client.readUntilClosed(5000, &closed);
+    }));
+    QVERIFY(closed);
+    QCOMPARE(raw, QByteArray("HTTP/1.1 413 entity too large\r\nConnection: close\r\n\r\n413 Entity too large\r\n"));
+    QCOMPARE(m_handler->served.load(), 0);
+}
+
+void TestHttpListener::fullPoolAnswers503()
+{
+    startServer(100);
+    QByteArray refused;
+    bool refusedClosed = false;
+    QList<HttpReply> heldReplies;
+    QVERIFY(runBeside([&]() {
+        std::vector<std::unique_ptr<HttpTestClient>> held;
+        for (int i = 0; i < 100; ++i) {
+            held.emplace_back(new HttpTestClient);
+            held.back()->connectTo(port());
+            // A request served proves the connection has its handler before the next one comes.
+            held.back()->send(httpRequestText("GET", "/one"));
+            held.back()->readReply();
+        }
+        HttpTestClient extra;
+        extra.connectTo(port());
+        refused = extra.readUntilClosed(5000, &refusedClosed);
+        // The held connections are still served.
+        for (int i = 0; i < 100; i += 33) {
+            held.at(i)->send(httpRequestText("GET", "/one"));
+            heldReplies.append(held.at(i)->readReply());
+        }
+    }, 120000));
+    QVERIFY(refusedClosed);
+    QCOMPARE(refused, QByteArray("HTTP/1.1 503 too many connections\r\nConnection: close\r\n\r\nToo many connections\r\n"));
+    QCOMPARE(m_listener->pool()->size(), 100);
+    for (const HttpReply &reply : heldReplies)
+        QCOMPARE(reply.body, QByteArray("hi"));
+}
+
+void TestHttpListener::idleKeptAliveConnectionTimesOut()
+{
+    startServer(100, 300);
+    HttpReply reply;
+    bool closed = false;
+    qint64 closedAfter = 0;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(httpRequestText("GET", "/one"));
+        reply = client.readReply();
+        QElapsedTimer timer;
+        timer.start();
+        closed = client.waitClosed(5000);
+        closedAfter = timer.elapsed();
+    }));
+    QCOMPARE(reply.body, QByteArray("hi"));
+    QVERIFY(closed);
+    QVERIFY2(closedAfter >= 200, QByteArray::number(closedAfter));
+}
+
+void TestHttpListener::stalledClientDroppedWhileOthersServed()
+{
+    startServer(100, 500);
+    bool stalledClosed = false;
+    QByteArray stalledGot;
+    std::atomic<int> goodReplies{0};
+    QVERIFY(runBeside([&]() {
+        std::thread stalled([&]() {
+            HttpTestClient client;
+            client.connectTo(port());
+            client.send("POST /echo HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc"); // stops mid-body
+            stalledGot = client.readUntilClosed(5000, &stalledClosed);
+        });
+        std::thread dripping([&]() {
+            HttpTestClient client;
+            client.connectTo(port());
+            client.send("GET /one HT"); // stops mid-request-line
+            client.waitClosed(5000);
+        });
+        for (int i = 0; i < 20; ++i) {
+            HttpTestClient client;
+            client.connectTo(port());
+            client.send(httpRequestText("GET", "/one"));
+            if (client.readReply().body == "hi")
+                goodReplies.fetch_add(1);
+        }
+        stalled.join();
+        dripping.join();
+    }));
+    QVERIFY(stalledClosed);
+    QVERIFY(stalledGot.isEmpty()); // dropped without an answer
+    QCOMPARE(goodReplies.load(), 20);
+}
+
+void TestHttpListener::cleanupTrimsIdleHandlers()
+{
+    startServer(100, 10000, 1, 50);
+    QVERIFY(runBeside([&]() {
+        std::vector<std::unique_ptr<HttpTestClient>> clients;
+        for (int i = 0; i < 4; ++i) {
+            clients.emplace_back(new HttpTestClient);
+            clients.back()->connectTo(port());
+            clients.back()->send(httpRequestText("GET", "/one"));
+            clients.back()->readReply();
+        }
+    }));
+    QTRY_COMPARE_WITH_TIMEOUT(m_listener->pool()->size(), 1, 5000);
+    // The handler that is left serves the next connection.
+    HttpReply reply;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(httpRequestText("GET", "/one"));
+        reply = client.readReply();
+    }));
+    QCOMPARE(reply.body, QByteArray("hi"));
+}
+
+void TestHttpListener::baseHandlerAnswers501()
+{
+    m_settings->setValue("port", 0);
+    HttpRequestHandler base;
+    HttpListener listener(m_settings.get(), &base);
+    HttpReply reply;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(listener.serverPort());
+        client.send(httpRequestText("GET", "/"));
+        reply = client.readReply();
+    }));
+    QCOMPARE(reply.status, 501);
+    QCOMPARE(reply.statusText, QByteArray("not implemented"));
+    QCOMPARE(reply.body, QByteArray("501 not implemented"));
+}
+
+void TestHttpListener::bindFailureLeavesServerDown()
+{
+    startServer();
+    m_settings->setValue("port", port());
+    HttpListener second(m_settings.get(), m_handler.get());
+    QVERIFY(!second.isListening());
+}
+
+QTEST_GUILESS_MAIN(TestHttpListener)
+#include "tst_httplistener.moc"
