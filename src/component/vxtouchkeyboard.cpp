@@ -264,5 +264,7 @@ void VxTouchKeyboard::setHost(QWidget *host, bool closeWhenDone)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_host = host;
     m_closeWhenDone = closeWhenDone;
+    // The next field starts afresh in the new place.
+    m_control = nullptr;
     close();
 }
