@@ -65,9 +65,15 @@ bool HttpPeer::startFileServer(const QString &root)
     // Its request log is noise here.
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
-    m_process.start(python(), {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
-                               QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), root,
-                               QString::number(m_port)});
+    // Python's own http.server, run so that it also ends when this test process goes away
+    // (its standard input closes), even after a crash.
+    static const QString launcher = QStringLiteral(
+        "import os, runpy, sys, threading\n"
+        "threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0)), daemon=True).start()\n"
+        "sys.argv = ['http.server'] + sys.argv[1:]\n"
+        "runpy.run_module('http.server', run_name='__main__')\n");
+    m_process.start(python(), {QStringLiteral("-c"), launcher, QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                               QStringLiteral("--directory"), root, QString::number(m_port)});
     if (!m_process.waitForStarted(5000))
         return false;
     return waitUntilListening(10000);
