@@ -1,6 +1,8 @@
 #include "main/startup.h"
 
 #include "core/updater.h"
+#include "device/deviceregistry.h"
+#include "device/iprinterdevice.h"
 #include "icons/iconfont.h"
 #include "logging/filedestination.h"
 #include "logging/log.h"
@@ -123,6 +125,39 @@ void applyFonts(QApplication &app)
     app.setFont(font);
 }
 
+// "voxenta --print-test-page": the configured printer's test page, for installers at a shell.
+// 0 when it printed; otherwise the reason on standard error and 1 (printing failed),
+// 2 (no printer model configured) or 3 (no usable printer port).
+static int printTestPageCommand()
+{
+    IPrinterDevice *printer = DeviceRegistry::printer();
+    int code = 0;
+    QString message;
+    if (!printer) {
+        code = 2;
+        message = QCoreApplication::translate("Startup", "No printer configured: \"printerModel\" is \"%1\"")
+                      .arg(AppSettings::instance()->textValue(QStringLiteral("printerModel")));
+    } else if (!printer->isDefined()) {
+        code = 3;
+        message = QCoreApplication::translate("Startup", "The printer port \"%1\" cannot be used")
+                      .arg(AppSettings::instance()->textValue(QStringLiteral("printerPort")));
+    } else if (!printer->printTestPage(printer->hasThermalStation())) {
+        code = 1;
+        message = QCoreApplication::translate("Startup", "The test page could not be printed on \"%1\"")
+                      .arg(printer->portSpec());
+    }
+    if (code == 0) {
+        VX_INFO << "Test page printed on" << printer->portSpec();
+        std::printf("%s\n", qPrintable(QCoreApplication::translate("Startup", "Test page printed on \"%1\"")
+                                           .arg(printer->portSpec())));
+    } else {
+        VX_ERROR << message;
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    DeviceRegistry::releaseAll();
+    return code;
+}
+
 int run(int argc, char **argv)
 {
     AppSettings *settings = AppSettings::instance();
@@ -131,6 +166,10 @@ int run(int argc, char **argv)
     VX_DEBUG << "Using Settings file from " << settings->fileName();
 
     QApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--print-test-page"))) {
+        applyLanguage(app);
+        return printTestPageCommand();
+    }
     if (!runUpdateCheck()) {
         VX_FATAL << "Update error";
         return 999;
