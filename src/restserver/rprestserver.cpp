@@ -84,7 +84,7 @@ void RPRestServer::service(HttpRequest &request, ResponseWriter &response)
 {
     HttpSession session = m_sessionStore->getSession(request, response, false);
     const QByteArray path = request.path();
-    VX_DEBUG << "REST request received " << path;
+    VX_DEBUG << "REST request received" << path;
 
     if (path == "/login") {
         login(request, response);
@@ -95,7 +95,7 @@ void RPRestServer::service(HttpRequest &request, ResponseWriter &response)
         return;
     }
     if (session.isNull()) {
-        VX_DEBUG << "REST No Session " << path;
+        VX_DEBUG << "REST No Session" << path;
         const QString user = recoverUser(request);
         if (user.isEmpty()) {
             noSessionAnswer(response);
@@ -168,7 +168,7 @@ void RPRestServer::invoke(HttpRequest &request, ResponseWriter &response, const 
 {
     Q_UNUSED(request)
     Q_UNUSED(user)
-    VX_DEBUG << "REST Invoking method for " << path;
+    VX_DEBUG << "REST Invoking method for" << path;
     if (path == "/emenu")
         response.write("GOOD! Emenu json will be found here!");
     else
@@ -185,10 +185,10 @@ QString RPRestServer::recoverUser(const HttpRequest &request) const
         return QString();
     const QString user = QString::fromUtf8(value);
     if (user != QLatin1String(kAccountUser)) {
-        VX_DEBUG << "REST Unknown user in cookie " << user;
+        VX_DEBUG << "REST Unknown user in cookie" << user;
         return QString();
     }
-    VX_DEBUG << "REST Recovered user " << user;
+    VX_DEBUG << "REST Recovered user" << user;
     return user;
 }
 
@@ -201,7 +201,7 @@ void RPRestServer::storeUser(HttpSession &session, const QString &user) const
 QString RPRestServer::loadUser(const HttpSession &session) const
 {
     const QString user = session.get(kUserKey).toString().section(kFieldSeparator, 0, 0);
-    VX_DEBUG << "REST User deserialized " << user;
+    VX_DEBUG << "REST User deserialized" << user;
     return user;
 }
 
