@@ -5,6 +5,9 @@
 #include "device/barcodeperkon.h"
 #include "device/calleridhugin.h"
 #include "device/calleridmodemgeneric.h"
+#include "device/cashdrawerfmu.h"
+#include "device/cashdraweribmsurepos500.h"
+#include "device/cashdrawerprinter.h"
 #include "device/keyboardescort.h"
 #include "device/keyboardhengyu.h"
 #include "device/keyboardipos.h"
@@ -153,7 +156,11 @@ const std::vector<ModelEntry<ICallerIDDevice>> &callerIdModels()
 
 const std::vector<ModelEntry<ICashDrawerDevice>> &cashDrawerModels()
 {
-    static const std::vector<ModelEntry<ICashDrawerDevice>> table = {};
+    static const std::vector<ModelEntry<ICashDrawerDevice>> table = {
+        {"CASHDRAWER_FMU", &makePlain<CashDrawerFMU, ICashDrawerDevice>},
+        {"CASHDRAWER_PRINTER", &makePlain<CashDrawerPrinter, ICashDrawerDevice>},
+        {"CASHDRAWER_IBM_SUREPOS500", &make<CashDrawerIbmSurePos500, ICashDrawerDevice>},
+    };
     return table;
 }
 

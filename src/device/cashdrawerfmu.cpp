@@ -1,0 +1,12 @@
+#include "device/cashdrawerfmu.h"
+
+#include "logging/log.h"
+#include "repository/rdtoresult.h"
+
+CashDrawerFMU::CashDrawerFMU(QObject *parent) : QObject(parent) {}
+
+RDtoResult *CashDrawerFMU::openDrawer(int /*drawer*/)
+{
+    VX_DEBUG << "Çekmece açma isteği FMU Driver geldi";
+    return new RDtoResult;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "device/icashdrawerdevice.h"
+
+#include <QObject>
+
+// A drawer the fiscal memory unit opens by itself: the request is only logged.
+class CashDrawerFMU : public QObject, public ICashDrawerDevice
+{
+    Q_OBJECT
+public:
+    explicit CashDrawerFMU(QObject *parent = nullptr);
+
+    RDtoResult *openDrawer(int drawer) override;
+    RDtoResult *openDrawer() override { return openDrawer(-1); }
+
+signals:
+    void cashdrawer_status(int status);
+};

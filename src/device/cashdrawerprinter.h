@@ -1,0 +1,20 @@
+#pragma once
+
+#include "device/icashdrawerdevice.h"
+
+#include <QObject>
+
+// The drawer on a receipt printer's kick-out connector: hands the request to the receipt
+// printer, or to the bill printer when there is no receipt printer. It never builds a printer.
+class CashDrawerPrinter : public QObject, public ICashDrawerDevice
+{
+    Q_OBJECT
+public:
+    explicit CashDrawerPrinter(QObject *parent = nullptr);
+
+    RDtoResult *openDrawer(int drawer) override;
+    RDtoResult *openDrawer() override { return openDrawer(-1); }
+
+signals:
+    void cashdrawer_status(int status);
+};
