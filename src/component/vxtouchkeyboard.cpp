@@ -2,6 +2,7 @@
 
 #include "component/vxtouchkeyboardkey.h"
 #include "logging/log.h"
+#include "main/appsettings.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -83,6 +84,17 @@ VxTouchKeyboard::VxTouchKeyboard(QWidget *parent, int keyboardWidth, int keyboar
 }
 
 VxTouchKeyboard::~VxTouchKeyboard() = default;
+
+VxTouchKeyboard *VxTouchKeyboard::install(QWidget *mainWindow)
+{
+    if (!AppSettings::instance()->boolValue(QStringLiteral("osdKeyboardEnabled"), true))
+        return nullptr;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    auto *keyboard = new VxTouchKeyboard(mainWindow, screen ? screen->geometry().width() : 0);
+    setInstance(keyboard);
+    connect(qApp, &QApplication::focusChanged, keyboard, &VxTouchKeyboard::focusedControlChanged);
+    return keyboard;
+}
 
 VxTouchKeyboard *VxTouchKeyboard::instance() { return s_instance.data(); }
 

@@ -18,6 +18,10 @@ public:
     explicit VxTouchKeyboard(QWidget *parent = nullptr, int keyboardWidth = 0, int keyboardHeight = 0);
     ~VxTouchKeyboard() override;
 
+    // Start-up: when "osdKeyboardEnabled" (default true) is set, builds the process-wide keyboard
+    // as a child of the main window, as wide as the primary screen, following the focus.
+    // Returns it, or null when disabled.
+    static VxTouchKeyboard *install(QWidget *mainWindow);
     // The process-wide keyboard, null when start-up did not create one.
     static VxTouchKeyboard *instance();
     static void setInstance(VxTouchKeyboard *keyboard);

@@ -1,5 +1,6 @@
 #include "main/startup.h"
 
+#include "component/vxtouchkeyboard.h"
 #include "core/updater.h"
 #include "device/deviceregistry.h"
 #include "device/iprinterdevice.h"
@@ -8,6 +9,7 @@
 #include "logging/log.h"
 #include "main/appsettings.h"
 #include "main/screenshotoption.h"
+#include "main/testdeviceoption.h"
 #include "main/theme.h"
 #include "main/vxmainwindow.h"
 #include "repository/repositoryfactory.h"
@@ -170,6 +172,11 @@ int run(int argc, char **argv)
         applyLanguage(app);
         return printTestPageCommand();
     }
+    const TestDeviceOption testDevice = TestDeviceOption::fromArguments(app.arguments());
+    if (testDevice.enabled()) {
+        applyLanguage(app);
+        return testDevice.run();
+    }
     if (!runUpdateCheck()) {
         VX_FATAL << "Update error";
         return 999;
@@ -188,6 +195,7 @@ int run(int argc, char **argv)
 
     createRepository(RepositoryDemo);
     auto *window = new VxMainWindow;
+    VxTouchKeyboard::install(window);
     if (screenshot.enabled())
         screenshot.arm(window);
     window->showFullScreen();

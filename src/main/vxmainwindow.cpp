@@ -8,6 +8,7 @@
 #include "main/vxsidebar.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
+#include "repository/repositorysettingsview.h"
 #include "util/format.h"
 
 #include <QCoreApplication>
@@ -231,12 +232,9 @@ void VxMainWindow::activateContent(int contentId)
         ui->content->clear();
         break;
     case ContentRepositorySettings: {
-        // The repository settings page is built here once the persistence module provides it.
-        QWidget *page = nullptr;
-        if (page) {
-            ui->content->addWidget(page);
-            ui->content->setCurrentWidget(page);
-        }
+        auto *page = new RepositorySettingsView(this);
+        ui->content->addWidget(page);
+        ui->content->setCurrentWidget(page);
         break;
     }
     default:

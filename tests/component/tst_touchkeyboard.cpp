@@ -1,5 +1,6 @@
 #include "component/vxtouchkeyboard.h"
 #include "component/vxtouchkeyboardkey.h"
+#include "main/appsettings.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -306,6 +307,24 @@ private slots:
         QCOMPARE(m_keyboard->parentWidget(), m_window);
         delete page;
         QVERIFY(VxTouchKeyboard::instance()); // not deleted with the page
+    }
+
+    void install()
+    {
+        QWidget window;
+        AppSettings::instance()->setValue(QStringLiteral("osdKeyboardEnabled"), false);
+        QVERIFY(!VxTouchKeyboard::install(&window));
+        QCOMPARE(VxTouchKeyboard::instance(), m_keyboard);
+        AppSettings::instance()->remove(QStringLiteral("osdKeyboardEnabled"));
+        VxTouchKeyboard *keyboard = VxTouchKeyboard::install(&window);
+        QVERIFY(keyboard);
+        QCOMPARE(VxTouchKeyboard::instance(), keyboard);
+        QCOMPARE(keyboard->parentWidget(), &window);
+        QCOMPARE(keyboard->keyboardWidth(), QGuiApplication::primaryScreen()->geometry().width());
+        // It follows the focus like the one start-up makes.
+        keyboard->focusedControlChanged(nullptr, m_edit);
+        QCOMPARE(keyboard->control(), m_edit);
+        VxTouchKeyboard::setInstance(m_keyboard);
     }
 
     void keyColor()

@@ -67,6 +67,13 @@ QString createDatabase(const QString &prefix)
     return ok ? name : QString();
 }
 
+bool createDatabaseNamed(const QString &name)
+{
+    return dropDatabase(name) && withAdmin([&name](QSqlDatabase &db) {
+               return QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + name);
+           });
+}
+
 bool dropDatabase(const QString &name)
 {
     return withAdmin([&name](QSqlDatabase &db) {

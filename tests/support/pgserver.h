@@ -16,6 +16,8 @@ QString password();
 // A new empty database with a unique name (empty text on failure), and its removal.
 QString createDatabase(const QString &prefix = QStringLiteral("vxtest"));
 bool dropDatabase(const QString &name);
+// A database of exactly that name (dropped first when it exists).
+bool createDatabaseNamed(const QString &name);
 
 // Ends every session on that database, as a server restart does to its clients.
 int terminateSessions(const QString &databaseName);

@@ -1,0 +1,207 @@
+#include "repository/repositorysettingsview.h"
+#include "ui_repositorysettingsview.h"
+
+#include "component/dlgquestion.h"
+#include "component/vxtouchkeyboard.h"
+#include "core/connection.h"
+#include "logging/log.h"
+#include "main/appsettings.h"
+#include "main/vxmainwindow.h"
+#include "repository/irepository.h"
+#include "repository/repositoryfactory.h"
+#include "repository/rpmainpgsql.h"
+#include "repository/rpsinglesqlite.h"
+
+#include <QNetworkInterface>
+
+#include <memory>
+
+namespace {
+const QString DefaultDatabase = QStringLiteral("voxentadb");
+} // namespace
+
+RepositorySettingsView::RepositorySettingsView(VxMainWindow *window, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::RepositorySettingsView)
+    , m_window(window)
+{
+    ui->setupUi(this);
+    loadSettings();
+    updateVisibility();
+    VxTouchKeyboard::attachToHost(ui->keyboardHost, false);
+}
+
+RepositorySettingsView::~RepositorySettingsView()
+{
+    VxTouchKeyboard::attachToHost(nullptr, false);
+    delete ui;
+}
+
+int RepositorySettingsView::selectedType() const
+{
+    if (ui->rbSingle->isChecked())
+        return RepositorySingleSQLite;
+    if (ui->rbMain->isChecked())
+        return RepositoryMainPGSql;
+    return RepositoryRestClient;
+}
+
+bool RepositorySettingsView::isVirtualAdapter(const QString &humanReadableName)
+{
+    for (const char *word : {"virtualbox", "vmware", "host-only"}) {
+        if (humanReadableName.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QStringList RepositorySettingsView::currentAddresses()
+{
+    QStringList addresses;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &adapter : interfaces) {
+        if (!(adapter.flags() & QNetworkInterface::IsUp) || isVirtualAdapter(adapter.humanReadableName()))
+            continue;
+        const QList<QNetworkAddressEntry> entries = adapter.addressEntries();
+        for (const QNetworkAddressEntry &entry : entries) {
+            const QHostAddress ip = entry.ip();
+            if (!ip.isLoopback() && ip.protocol() == QAbstractSocket::IPv4Protocol)
+                addresses << ip.toString();
+        }
+    }
+    return addresses;
+}
+
+void RepositorySettingsView::loadSettings()
+{
+    AppSettings *s = AppSettings::instance();
+    switch (s->intValue(QStringLiteral("repositoryType"), RepositorySingleSQLite)) {
+    case RepositoryMainPGSql:
+        ui->rbMain->setChecked(true);
+        break;
+    case RepositoryRestClient:
+        ui->rbClient->setChecked(true);
+        break;
+    default:
+        ui->rbSingle->setChecked(true);
+        break;
+    }
+    ui->teRepositoryHost->setText(s->textValue(QStringLiteral("repositoryHost")));
+    ui->chSqliteWALMode->setChecked(s->boolValue(QStringLiteral("databaseWALMode"), true));
+    ui->tePSHost->setText(s->textValue(QStringLiteral("databaseHost"), QStringLiteral("localhost")));
+    ui->spPSPort->setValue(s->intValue(QStringLiteral("databasePort"), 5432));
+    // The same default the connection uses, so saving unchanged fields changes nothing.
+    ui->tePSUser->setText(s->textValue(QStringLiteral("databaseUser"), QStringLiteral("postgres")));
+    ui->tePSPass->setText(s->textValue(QStringLiteral("databasePass")));
+}
+
+void RepositorySettingsView::saveSettings()
+{
+    AppSettings *s = AppSettings::instance();
+    s->setValue(QStringLiteral("repositoryType"), selectedType());
+    s->setValue(QStringLiteral("repositoryHost"), ui->teRepositoryHost->text());
+    if (ui->rbSingle->isChecked())
+        s->setValue(QStringLiteral("databaseType"), QStringLiteral("QSQLITE"));
+    else if (ui->rbMain->isChecked())
+        s->setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
+    else
+        s->setValue(QStringLiteral("databaseType"), QString());
+    s->setValue(QStringLiteral("databaseWALMode"),
+                ui->chSqliteWALMode->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
+    s->setValue(QStringLiteral("databaseHost"), ui->tePSHost->text());
+    s->setValue(QStringLiteral("databasePort"), ui->spPSPort->value());
+    s->setValue(QStringLiteral("databaseUser"), ui->tePSUser->text());
+    s->setValue(QStringLiteral("databasePass"), ui->tePSPass->text());
+    s->sync();
+}
+
+void RepositorySettingsView::updateVisibility()
+{
+    ui->grpSingle->setVisible(ui->rbSingle->isChecked());
+    ui->grpMain->setVisible(ui->rbMain->isChecked());
+    ui->grpClient->setVisible(ui->rbClient->isChecked());
+    ui->btCreateSchema->setEnabled(!ui->rbClient->isChecked());
+    ui->teCurrentIP->setText(currentAddresses().join(QLatin1Char('\n')));
+}
+
+void RepositorySettingsView::closePage()
+{
+    emit closeRequested(this);
+    if (m_window)
+        m_window->closeContent(this);
+}
+
+void RepositorySettingsView::on_btSave_clicked()
+{
+    saveSettings();
+    closePage();
+}
+
+void RepositorySettingsView::on_btTestConnection_clicked()
+{
+    const QString name = QLatin1String(Connection::TestConnection);
+    bool opened = false;
+    if (ui->rbSingle->isChecked()) {
+        opened = Connection::open(name, QStringLiteral("QSQLITE"), DefaultDatabase, QString(), 0, QString(), QString(),
+                                  ui->chSqliteWALMode->isChecked())
+                     .isOpen();
+    } else if (ui->rbMain->isChecked()) {
+        opened = Connection::open(name, QStringLiteral("QPSQL"), DefaultDatabase, ui->tePSHost->text(),
+                                  ui->spPSPort->value(), ui->tePSUser->text(), ui->tePSPass->text(),
+                                  ui->chSqliteWALMode->isChecked())
+                     .isOpen();
+    } else {
+        return;
+    }
+    if (opened)
+        DlgQuestion::showMessage(this, tr("Success"), tr("Test Successful!"));
+    else
+        DlgQuestion::showMessage(this, tr("Warning"), tr("Test Failed!"));
+    Connection::close(name);
+    // The shared connection reads the settings again on its next use; a declined retry is forgotten.
+    Connection::reset();
+}
+
+void RepositorySettingsView::on_btCreateSchema_clicked()
+{
+    saveSettings();
+    Connection::closeDefault();
+
+    // Prepare the database just configured, not the repository start-up installed.
+    const int type = selectedType();
+    std::unique_ptr<RDtoResult> result;
+    if (IRepository *repository = createRepository(type)) {
+        result.reset(repository->prepareSchema());
+    } else {
+        // A new database lacks the version table the factory looks for: prepare it with a back
+        // end of that type, then install the repository.
+        std::unique_ptr<IRepository> builder;
+        if (type == RepositorySingleSQLite)
+            builder.reset(new RPSingleSQLite);
+        else if (type == RepositoryMainPGSql)
+            builder.reset(new RPMainPGSql);
+        if (builder) {
+            result.reset(builder->prepareSchema());
+            builder.reset();
+            if (result->isSuccess() && !createRepository(type))
+                result.reset(new RDtoResult(IRepository::ErrorSchema, tr("The database was prepared but cannot be used.")));
+        }
+    }
+
+    if (!result) {
+        VX_WARN << "Create schema: no repository for type" << type;
+        DlgQuestion::showMessage(this, tr("Warning"), tr("There is no repository for these settings."));
+    } else if (result->isSuccess()) {
+        DlgQuestion::showMessage(this, tr("Success"), tr("Schema created."));
+    } else {
+        VX_WARN << "Create schema failed" << result->code << result->message;
+        DlgQuestion::showMessage(this, tr("Warning"), result->message);
+    }
+    closePage();
+}
+
+void RepositorySettingsView::on_rbSingle_released() { updateVisibility(); }
+
+void RepositorySettingsView::on_rbMain_released() { updateVisibility(); }
+
+void RepositorySettingsView::on_rbClient_released() { updateVisibility(); }

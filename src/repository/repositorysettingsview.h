@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+namespace Ui {
+class RepositorySettingsView;
+}
+class VxMainWindow;
+
+// The content page (id 800) where the operator chooses how this terminal keeps its data:
+// single terminal (SQLite), main terminal (PostgreSQL) or client of a main terminal. It edits
+// the repository and database settings, tests a connection and prepares the schema.
+class RepositorySettingsView : public QWidget
+{
+    Q_OBJECT
+public:
+    // The page closes itself through the window's closeContent (and closeRequested).
+    explicit RepositorySettingsView(VxMainWindow *window = nullptr, QWidget *parent = nullptr);
+    ~RepositorySettingsView() override;
+
+    // The repository type of the checked radio button: 0, 1 or 11.
+    int selectedType() const;
+
+    // This machine's IPv4 addresses (up, not loopback, no virtual machine adapters).
+    static QStringList currentAddresses();
+    // Adapters of virtual machines ("virtualbox", "vmware", "host-only") are not shown.
+    static bool isVirtualAdapter(const QString &humanReadableName);
+
+signals:
+    void closeRequested(QWidget *page);
+
+private slots:
+    void on_btSave_clicked();
+    void on_btTestConnection_clicked();
+    void on_btCreateSchema_clicked();
+    void on_rbSingle_released();
+    void on_rbMain_released();
+    void on_rbClient_released();
+
+private:
+    void loadSettings();
+    void saveSettings();
+    void updateVisibility();
+    void closePage();
+
+    Ui::RepositorySettingsView *ui;
+    VxMainWindow *m_window;
+};
