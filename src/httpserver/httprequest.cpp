@@ -253,8 +253,9 @@ void HttpRequest::readMultipartBody(QIODevice *device)
     }
     m_tempFileSize += piece.size();
     if (m_tempFileSize == m_expectedBodySize) {
-        if (!m_tempFile->flush())
+        if (!m_tempFile->flush()) {
             VX_ERROR << "HttpRequest: Error writing temp file for multipart body";
+        }
         parseMultipart();
         delete m_tempFile;
         m_tempFile = nullptr;
@@ -391,8 +392,9 @@ void HttpRequest::parseMultipart()
         }
     }
     delete upload;
-    if (!closed && phase != Preamble)
+    if (!closed && phase != Preamble) {
         VX_WARN << "HttpRequest: format error, unexpected end of file data";
+    }
 }
 
 void HttpRequest::extractCookies()
