@@ -43,6 +43,7 @@ bool ScreenshotOption::save(QWidget *window, const QString &file, QString *error
 {
     const QPixmap picture = window->grab();
     QImageWriter writer(file, "png");
+    writer.setQuality(80); // quick zlib level: a screenshot is taken once and looked at
     if (!writer.write(picture.toImage())) {
         if (error)
             *error = QStringLiteral("Cannot write screenshot %1: %2").arg(file, writer.errorString());
@@ -64,9 +65,10 @@ void ScreenshotOption::arm(VxMainWindow *window) const
             if (auto *menu = window->findChild<QPushButton *>(QStringLiteral("btMenu")))
                 menu->setChecked(true);
         }
-        // Let layouts settle (the group row learns its height while painting) before the shot.
-        QTimer::singleShot(50, window, [window, option] {
+        // Paint once so the group row learns its height, let the layouts settle, then shoot.
+        QTimer::singleShot(0, window, [window, option] {
             window->repaint();
+            QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             QString error;
             if (!save(window, option.file, &error)) {

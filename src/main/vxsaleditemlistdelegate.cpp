@@ -57,6 +57,22 @@ QString VxSaledItemListDelegate::flagsText(const RDtoSaledItem &line)
     return text;
 }
 
+int VxSaledItemListDelegate::wrappedHeight(QLabel *label, const QString &text, int width) const
+{
+    width = qMax(1, width);
+    // Names and notes use different fonts: the label's object name keeps them apart.
+    const QString key = label->objectName() + QLatin1Char('\x1f') + QString::number(width) + QLatin1Char('\x1f') + text;
+    const auto it = m_heights.constFind(key);
+    if (it != m_heights.constEnd())
+        return it.value();
+    ++m_textMeasurements;
+    const int height = label->fontMetrics().boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+    if (m_heights.size() >= 2048) // widths change with the window; old ones are not needed again
+        m_heights.clear();
+    m_heights.insert(key, height);
+    return height;
+}
+
 VxSaledItemListDelegate::Measures VxSaledItemListDelegate::measures(int row) const
 {
     return row >= 0 && row < m_cache.size() ? m_cache.at(row) : Measures();
@@ -88,19 +104,12 @@ QSize VxSaledItemListDelegate::sizeHint(const QStyleOptionViewItem &option, cons
     m.nameWidth = rest - m.flagsWidth - gap - 15;
     m.nameHeight = 28;
     if (line->name.size() > 20) {
-        ++m_textMeasurements;
-        const int h = m_name->fontMetrics()
-                          .boundingRect(QRect(0, 0, qMax(1, m.nameWidth), 100000), Qt::TextWordWrap, line->name)
-                          .height();
-        m.nameHeight = qMax(28, h);
+        m.nameHeight = qMax(28, wrappedHeight(m_name.get(), line->name, m.nameWidth));
     }
     int height = m.nameHeight;
     if (!line->notes.isEmpty()) {
-        ++m_textMeasurements;
         m.notesWidth = rest + 5;
-        m.notesHeight = m_notes->fontMetrics()
-                            .boundingRect(QRect(0, 0, qMax(1, m.notesWidth), 100000), Qt::TextWordWrap, line->notes)
-                            .height();
+        m.notesHeight = wrappedHeight(m_notes.get(), line->notes, m.notesWidth);
         height = m.nameHeight + m.notesHeight + 7;
     }
     m.rowHeight = height + 20 + (line->amount != line->netAmount ? 19 : 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <QVector>
 
@@ -36,13 +37,20 @@ public:
 
     // The cached measures of a row (valid is false when there are none).
     Measures measures(int row) const;
-    // How many texts sizeHint has measured (names over 20 characters, notes).
+    // How many texts sizeHint has measured (names over 20 characters and notes; repeats are remembered).
     int textMeasurements() const { return m_textMeasurements; }
 
     static QString quantityText(int quantity);
     static QString flagsText(const RDtoSaledItem &line);
 
     QColor separatorColor() const { return m_separator; }
+
+private:
+    // Height of `text` word-wrapped within `width` in `label`'s font. Receipts repeat the same
+    // names and notes, so results are remembered per (label, text, width).
+    int wrappedHeight(QLabel *label, const QString &text, int width) const;
+
+public:
     QColor selectedColor() const { return m_selected; }
 
 private:
@@ -57,4 +65,5 @@ private:
     QColor m_selected;
     mutable QVector<Measures> m_cache;
     mutable int m_textMeasurements = 0;
+    mutable QHash<QString, int> m_heights;
 };
