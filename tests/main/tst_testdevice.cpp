@@ -1,0 +1,175 @@
+#include "device/deviceregistry.h"
+#include "main/appsettings.h"
+#include "main/testdeviceoption.h"
+#include "repository/rdtoresult.h"
+#include "support/ptypair.h"
+#include "support/testsettings.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using Settings = QMap<QString, QString>; // "<pty>" in a value stands for the pseudo-terminal
+
+class TestTestDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { DeviceRegistry::releaseAll(); }
+
+    void arguments_data();
+    void arguments();
+    void deviceTests_data();
+    void deviceTests();
+    void describe();
+    void fromAShell_data();
+    void fromAShell();
+};
+
+void TestTestDevice::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("problem");
+
+    QTest::newRow("absent") << QStringList{"voxenta"} << false << "" << false;
+    QTest::newRow("scale") << QStringList{"voxenta", "--test-device", "scale"} << true << "scale" << false;
+    QTest::newRow("with equals") << QStringList{"voxenta", "--test-device=callerid"} << true << "callerid" << false;
+    QTest::newRow("upper case kind") << QStringList{"voxenta", "--test-device", "Drawer"} << true << "drawer" << false;
+    QTest::newRow("kind missing") << QStringList{"voxenta", "--test-device"} << true << "" << true;
+    QTest::newRow("unknown kind") << QStringList{"voxenta", "--test-device", "fryer"} << true << "fryer" << true;
+}
+
+void TestTestDevice::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, present);
+    QFETCH(QString, kind);
+    QFETCH(bool, problem);
+
+    const TestDeviceOption option = TestDeviceOption::fromArguments(arguments);
+    QCOMPARE(option.enabled(), present);
+    QCOMPARE(option.kind, kind);
+    QCOMPARE(!option.problem.isEmpty(), problem);
+    if (problem)
+        QVERIFY(option.problem.contains(QLatin1String("drawer, display, scale, barcode, callerid, printer")));
+}
+
+void TestTestDevice::deviceTests_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QByteArray>("reply"); // the device's answer to the test's first bytes
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("sent"); // "*": a whole test page, checked for its first line
+
+    QTest::newRow("scale") << "scale" << Settings{{"scaleModel", "INTER_ECOLCD"}, {"scalePort", "<pty>"}}
+                           << QByteArray("NET:    1.250kg\r\nTARE:   0.100kg\r\n\0", 35) << -1
+                           << "Ölçülen değerler: Net=1250 , Dara=100" << "" << QByteArray("$");
+    QTest::newRow("scale not configured") << "scale" << Settings{} << QByteArray() << -9799 << ""
+                                          << "No scale configured: \"scaleModel\" is \"\"" << QByteArray();
+    QTest::newRow("barcode") << "barcode" << Settings{{"barcodeModel", "PERKON_PS4200"}, {"barcodePort", "<pty>"}}
+                             << QByteArray() << -1 << "Veri aktarımı başarıyla tamamlandı. Port : <pty>" << ""
+                             << QByteArray("\x12");
+    QTest::newRow("caller id") << "callerid"
+                               << Settings{{"callerIDModel", "CALLERID_MODEM_GENERIC"}, {"callerIDPort", "<pty>"}}
+                               << QByteArray() << -1 << "" << "" << QByteArray("AT\rATZ\rAT+VCID=1\r");
+    QTest::newRow("drawer") << "drawer" << Settings{{"cashDrawerModel", "CASHDRAWER_IBM_SUREPOS500"}, {"vfdPort", "<pty>"}}
+                            << QByteArray() << -1 << "" << "" << QByteArray("\x07");
+    QTest::newRow("drawer without port")
+        << "drawer" << Settings{{"cashDrawerModel", "CASHDRAWER_IBM_SUREPOS500"}} << QByteArray() << -9902 << ""
+        << "Cant open port" << QByteArray();
+    QTest::newRow("printer") << "printer" << Settings{{"printerModel", "GENERIC_THERMAL"}, {"printerPort", "<pty>"}}
+                             << QByteArray() << -1 << "Test page printed on <pty>" << "" << QByteArray("*");
+    QTest::newRow("printer unreachable")
+        << "printer" << Settings{{"printerModel", "GENERIC_THERMAL"}, {"printerPort", "S/nonexistent/ttyVX9"}}
+        << QByteArray() << -9799 << "" << "The test page could not be printed on S/nonexistent/ttyVX9" << QByteArray();
+    QTest::newRow("printer not configured") << "printer" << Settings{{"printerModel", "NONE"}} << QByteArray() << -9799
+                                            << "" << "No printer configured: \"printerModel\" is \"NONE\""
+                                            << QByteArray();
+}
+
+void TestTestDevice::deviceTests()
+{
+    QFETCH(QString, kind);
+    QFETCH(Settings, settings);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, code);
+    QFETCH(QString, info);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, sent);
+
+    PtyPair pty;
+    QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
+    if (!reply.isEmpty())
+        pty.addReply(sent, reply);
+    TestSettings store;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        store.set(it.key(), QString(it.value()).replace(QLatin1String("<pty>"), pty.deviceSpec()));
+
+    std::unique_ptr<RDtoResult> result(TestDeviceOption::runTest(kind));
+    QVERIFY(result);
+    QCOMPARE(result->code, code);
+    QCOMPARE(result->info, info.replace(QLatin1String("<pty>"), pty.deviceSpec()));
+    QCOMPARE(result->message, message);
+    if (sent == "*")
+        QVERIFY(pty.waitForQuiet(100).contains("Test A"));
+    else
+        QCOMPARE(pty.waitForQuiet(100), sent);
+}
+
+void TestTestDevice::describe()
+{
+    RDtoResult result(-9902, QStringLiteral("Cant open port"));
+    result.info = QStringLiteral("x");
+    QCOMPARE(TestDeviceOption::describe(result), QStringLiteral("code: -9902\ninfo: x\nmessage: Cant open port"));
+}
+
+void TestTestDevice::fromAShell_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("vfdPort"); // "<pty>" for the pseudo-terminal
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("drawer opens") << QStringList{"--test-device", "drawer"} << "<pty>" << 0
+                                  << "code: -1\ninfo: \nmessage: \n";
+    QTest::newRow("drawer fails") << QStringList{"--test-device", "drawer"} << "" << 1
+                                  << "code: -9902\ninfo: \nmessage: Cant open port\n";
+    QTest::newRow("unknown kind") << QStringList{"--test-device", "fryer"} << "<pty>" << 2 << "";
+}
+
+// The installer's check: the real program, its settings, its exit code and what it prints.
+void TestTestDevice::fromAShell()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, vfdPort);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    const QString program = qEnvironmentVariable("VX_BINARY_DIR") + QStringLiteral("/voxenta");
+    QVERIFY2(QFileInfo::exists(program), qPrintable(program));
+    PtyPair pty;
+    QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
+    TestSettings store;
+    store.set(QStringLiteral("cashDrawerModel"), QStringLiteral("CASHDRAWER_IBM_SUREPOS500"));
+    store.set(QStringLiteral("vfdPort"), vfdPort == QLatin1String("<pty>") ? pty.deviceSpec() : vfdPort);
+    AppSettings::instance()->sync();
+
+    QProcess voxenta;
+    voxenta.start(program, arguments);
+    QVERIFY(voxenta.waitForFinished(60000));
+    QCOMPARE(voxenta.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(voxenta.exitCode(), exitCode);
+    QCOMPARE(QString::fromUtf8(voxenta.readAllStandardOutput()), output);
+    if (exitCode == 2)
+        QVERIFY(voxenta.readAllStandardError().contains("--test-device needs one of"));
+    QCOMPARE(pty.waitForQuiet(100), exitCode == 0 ? QByteArray("\x07") : QByteArray());
+}
+
+QTEST_MAIN(TestTestDevice)
+#include "tst_testdevice.moc"
