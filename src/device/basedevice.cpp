@@ -4,6 +4,7 @@
 #include "device/ipport.h"
 #include "device/parallelport.h"
 #include "device/serialport.h"
+#include "util/format.h"
 
 BaseDevice::BaseDevice(QObject *parent) : QObject(parent) {}
 
@@ -93,7 +94,7 @@ bool BaseDevice::writeCommand(quint32 command, const QString &label)
 
 bool BaseDevice::writeText(const QByteArray &utf8, const QString &label)
 {
-    return writeBytes(QString::fromUtf8(utf8).toLocal8Bit(), label);
+    return writeBytes(Format::toLocal8Bit(utf8), label);
 }
 
 bool BaseDevice::writeNoWait(const QByteArray &bytes) { return m_port && m_port->write(bytes, QString()); }

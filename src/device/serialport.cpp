@@ -34,8 +34,8 @@ bool SerialPort::setup(const QString &spec, int timeoutMs, bool hwFlow)
     m_port->setPortName(parts.first());
     if (baud > 0)
         m_port->setBaudRate(baud, QSerialPort::AllDirections);
-    if (hwFlow)
-        m_port->setFlowControl(QSerialPort::HardwareControl);
+    // Set either way: the port may be set up again with another choice.
+    m_port->setFlowControl(hwFlow ? QSerialPort::HardwareControl : QSerialPort::NoFlowControl);
     m_timeout = timeoutMs;
     m_spec = spec;
     return true;

@@ -6,6 +6,10 @@
 #include "support/tcppeer.h"
 
 #include <QSerialPort>
+
+#include <csignal>
+#include <sys/types.h>
+#include <thread>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -154,13 +158,12 @@ void TestPorts::serialPeerVanishes()
     QVERIFY(port.writeWait("before", QStringLiteral("LINE")));
     QCOMPARE(pty.waitForBytes(6), QByteArray("before"));
 
+    // Gone between two jobs: the very next write fails.
     pty.stop();
-    QElapsedTimer timer;
-    timer.start();
-    bool failed = false;
-    for (int i = 0; i < 5 && !failed; ++i)
-        failed = !port.writeWait(QByteArray(64, 'x'), QStringLiteral("LINE"));
-    QVERIFY(failed);
+    QSignalSpy errors(&port, &SerialPort::port_error);
+    QVERIFY(!port.writeWait(QByteArray(64, 'x'), QStringLiteral("LINE")));
+    QVERIFY(errors.count() >= 1);
+    QCOMPARE(errors.last().at(0).toString(), QStringLiteral("LINE"));
     QVERIFY(port.read().isEmpty());
 
     // The device comes back under the same name: the next job opens it afresh.
@@ -168,6 +171,23 @@ void TestPorts::serialPeerVanishes()
     QVERIFY(port.open());
     QVERIFY(port.writeWait("after", QStringLiteral("LINE")));
     QCOMPARE(pty.waitForBytes(5), QByteArray("after"));
+
+    // Gone in the middle of a long write: false, well within the port timeout per chunk.
+    const qint64 pid = pty.socatPid();
+    std::thread killer([pid] {
+        QThread::msleep(30);
+        ::kill(pid_t(pid), SIGKILL);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const bool written = port.writeWait(QByteArray(16 * 1024 * 1024, 'y'), QStringLiteral("BULK"));
+    killer.join();
+    QVERIFY(!written);
+    pty.stop();
+    QVERIFY2(pty.start(), qPrintable(pty.errorText()));
+    QVERIFY(port.open());
+    QVERIFY(port.writeWait("again", QStringLiteral("LINE")));
+    QCOMPARE(pty.waitForBytes(5), QByteArray("again"));
 }
 
 void TestPorts::tcpSetup_data()
@@ -261,6 +281,16 @@ void TestPorts::tcpPeerClosesMidStream()
     QVERIFY(ip.open());
     QVERIFY(ip.writeWait("ijkl", QStringLiteral("LINE")));
     QCOMPARE(peer.waitForBytes(8), QByteArray("abcdijkl"));
+
+    // The peer hangs up while a long write is still going out.
+    peer.clearReceived();
+    peer.closeAfter(64 * 1024);
+    QVERIFY(!ip.writeWait(QByteArray(64 * 1024 * 1024, 'z'), QStringLiteral("BULK")));
+    QVERIFY(peer.received().size() < 64 * 1024 * 1024);
+    QVERIFY(ip.open());
+    peer.clearReceived();
+    QVERIFY(ip.writeWait("mnop", QStringLiteral("LINE")));
+    QCOMPARE(peer.waitForBytes(4), QByteArray("mnop")); // nothing of the broken write follows
 }
 
 void TestPorts::tcpPeerGoneAndBack()

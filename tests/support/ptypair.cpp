@@ -26,6 +26,8 @@ QString PtyPair::devicePath() const { return m_dir.filePath(QStringLiteral("devi
 
 QString PtyPair::peerPath() const { return m_dir.filePath(QStringLiteral("peer")); }
 
+qint64 PtyPair::socatPid() const { return m_socat ? m_socat->processId() : 0; }
+
 QString PtyPair::deviceSpec(int baud) const
 {
     QString spec = QStringLiteral("S") + devicePath();

@@ -36,6 +36,8 @@ public:
     void stop();
     bool isReady() const { return m_ready; }
     QString errorText() const { return m_error; }
+    // socat's process id (0 when not running): lets a test kill it from another thread.
+    qint64 socatPid() const;
 
     QString devicePath() const; // the driver's end
     QString peerPath() const;   // the test's end
