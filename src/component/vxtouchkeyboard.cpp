@@ -175,8 +175,10 @@ void VxTouchKeyboard::showFor(QWidget *widget)
     m_keyboardHeight = int(std::ceil(screenHeight * (numeric ? 0.13 : 0.29)));
     setMinimumHeight(m_keyboardHeight);
 
-    if (m_host && m_host->layout())
-        m_host->layout()->addWidget(this);
+    if (m_host && m_host->layout()) {
+        if (m_host->layout()->indexOf(this) < 0)
+            m_host->layout()->addWidget(this);
+    }
     else
         setGeometry(0, screenHeight - m_keyboardHeight, m_keyboardWidth, m_keyboardHeight);
     show();

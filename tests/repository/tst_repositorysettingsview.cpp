@@ -342,6 +342,19 @@ private slots:
         QCOMPARE(keyboard.parentWidget(), &window);
         VxTouchKeyboard::setInstance(nullptr);
     }
+
+    // The window going away with the page still open takes page and keyboard along cleanly.
+    void windowClosesWithPageOpen()
+    {
+        auto *window = new QWidget;
+        auto *keyboard = new VxTouchKeyboard(window, 100);
+        VxTouchKeyboard::setInstance(keyboard);
+        auto *page = new RepositorySettingsView(nullptr, window);
+        QCOMPARE(keyboard->host(), Form(page).keyboardHost);
+        keyboard->showFor(Form(page).tePSHost);
+        delete window;
+        QVERIFY(!VxTouchKeyboard::instance());
+    }
 };
 
 QTEST_MAIN(TstRepositorySettingsView)
