@@ -53,14 +53,18 @@ void ResponseWriter::writeHeaders(QByteArray *out)
 }
 
 // Queues the bytes on the socket, waiting while much is still unsent so that a large body does
-// not pile up in memory.
+// not pile up in memory. A peer that takes nothing for 30 s is cut off, so it cannot hold the
+// handler thread for ever.
 void ResponseWriter::writeToSocket(const QByteArray &data)
 {
     qint64 written = 0;
     while (written < data.size() && m_socket->state() == QAbstractSocket::ConnectedState) {
         while (m_socket->bytesToWrite() > 16384 && m_socket->state() == QAbstractSocket::ConnectedState) {
-            if (!m_socket->waitForBytesWritten(-1))
+            if (!m_socket->waitForBytesWritten(30000)) {
+                if (m_socket->error() == QAbstractSocket::SocketTimeoutError)
+                    m_socket->abort();
                 break;
+            }
         }
         const qint64 n = m_socket->write(data.constData() + written, data.size() - written);
         if (n == -1)

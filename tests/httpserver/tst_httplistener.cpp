@@ -4,7 +4,10 @@
 #include "httpserver/httprequesthandler.h"
 #include "support/httptestclient.h"
 
+#include <QProcess>
 #include <QSettings>
+#include <QSslSocket>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
@@ -30,6 +33,10 @@ public:
         } else if (path == "/close") {
             response.setHeader("Connection", QByteArray("close"));
             response.write("until the end");
+        } else if (path == "/big") {
+            for (int i = 0; i < 16; ++i)
+                response.write(QByteArray(65536, char('a' + i)));
+            response.write(QByteArray(), true);
         } else if (path == "/echo") {
             response.write(request.method() + ' ' + request.parameter("n") + ' ' + request.body(), true);
         }
@@ -53,6 +60,8 @@ private slots:
     void http10AndConnectionCloseClose_data();
     void http10AndConnectionCloseClose();
     void pipelinedRequestsAnsweredInOrder();
+    void largeBodyArrivesWhole();
+    void servesOverTls();
     void refusedRequestsGet413AndClose_data();
     void refusedRequestsGet413AndClose();
     void fullPoolAnswers503();
@@ -194,6 +203,54 @@ void TestHttpListener::pipelinedRequestsAnsweredInOrder()
     QCOMPARE(replies.at(0).body, QByteArray("POST 1 x"));
     QCOMPARE(replies.at(1).body, QByteArray("POST 2 y"));
     QCOMPARE(replies.at(2).body, QByteArray("hi"));
+}
+
+void TestHttpListener::largeBodyArrivesWhole()
+{
+    startServer();
+    HttpReply reply;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(httpRequestText("GET", "/big"));
+        reply = client.readReply(20000);
+    }));
+    QVERIFY(reply.complete);
+    QCOMPARE(reply.body.size(), 16 * 65536);
+    QCOMPARE(reply.body.at(15 * 65536), 'p');
+}
+
+void TestHttpListener::servesOverTls()
+{
+    if (!QSslSocket::supportsSsl() || QStandardPaths::findExecutable("openssl").isEmpty())
+        QSKIP("no TLS support here");
+    QProcess openssl;
+    openssl.setWorkingDirectory(m_dir->path());
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-days", "2",
+                              "-keyout", "key.pem", "-out", "cert.pem"});
+    QVERIFY(openssl.waitForFinished(60000));
+    QCOMPARE(openssl.exitCode(), 0);
+    // Relative to the settings file's directory.
+    m_settings->setValue("sslKeyFile", "key.pem");
+    m_settings->setValue("sslCertFile", "cert.pem");
+    startServer();
+    QVERIFY(m_listener->pool()->sslEnabled());
+    HttpReply reply;
+    bool encrypted = false;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        encrypted = client.connectEncrypted(port());
+        client.send(httpRequestText("GET", "/one"));
+        reply = client.readReply(10000);
+    }));
+    QVERIFY(encrypted);
+    QCOMPARE(reply.body, QByteArray("hi"));
+
+    // A missing key file leaves TLS off.
+    m_listener.reset();
+    m_settings->setValue("sslKeyFile", "missing.pem");
+    startServer();
+    QVERIFY(!m_listener->pool()->sslEnabled());
 }
 
 void TestHttpListener::refusedRequestsGet413AndClose_data()

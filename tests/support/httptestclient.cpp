@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QSslSocket>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -21,6 +22,15 @@ bool HttpTestClient::connectTo(quint16 port, int timeoutMs)
 {
     m_socket->connectToHost(QHostAddress::LocalHost, port);
     return m_socket->waitForConnected(timeoutMs);
+}
+
+bool HttpTestClient::connectEncrypted(quint16 port, int timeoutMs)
+{
+    auto *ssl = new QSslSocket;
+    m_socket.reset(ssl);
+    ssl->setPeerVerifyMode(QSslSocket::VerifyNone);
+    ssl->connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+    return ssl->waitForEncrypted(timeoutMs);
 }
 
 bool HttpTestClient::send(const QByteArray &bytes)

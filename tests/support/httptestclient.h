@@ -25,6 +25,8 @@ public:
     HttpTestClient();
     ~HttpTestClient();
     bool connectTo(quint16 port, int timeoutMs = 5000);
+    // TLS without certificate checks (the test server's certificate is self-signed).
+    bool connectEncrypted(quint16 port, int timeoutMs = 10000);
     bool send(const QByteArray &bytes);
     // Reads one response: Content-Length, chunked, or up to the close.
     HttpReply readReply(int timeoutMs = 5000);
