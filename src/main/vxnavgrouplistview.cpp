@@ -6,6 +6,7 @@
 #include "main/vxnavgrouplistmodel.h"
 
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -83,6 +84,16 @@ void VxNavGroupListView::growContentHeight(int bottom)
             m_geometryPending = false;
             updateGeometry();
         });
+    }
+}
+
+void VxNavGroupListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    // Wider or narrower, the names wrap over another number of rows: learn the height again.
+    if (event->oldSize().width() != event->size().width() && m_contentHeight != -1) {
+        m_contentHeight = -1;
+        updateGeometry();
     }
 }
 

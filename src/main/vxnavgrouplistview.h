@@ -32,6 +32,9 @@ signals:
 public slots:
     void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     VxNavGroupListModel *m_model = nullptr;
     int m_contentHeight = -1;
