@@ -7,6 +7,7 @@
 #include "device/vfdpossifypl100f.h"
 #include "repository/rdtoresult.h"
 #include "support/ptypair.h"
+#include "support/tcppeer.h"
 #include "support/testsettings.h"
 
 #include <QtTest>
@@ -74,6 +75,7 @@ private slots:
     void testDevice();
     void testDeviceFailures();
     void portThatDoesNotOpen();
+    void overTcp();
 
 private:
     TestSettings m_settings;
@@ -151,6 +153,8 @@ void TestDisplays::modelLines_data()
     QTest::newRow("IBM both") << "IBM" << "AB" << "CD" << hex("1000") + c20("AB") + hex("1014") + c20("CD");
     QTest::newRow("IBM empty lines still sent")
         << "IBM" << "" << "" << hex("1000") + blanks(20) + hex("1014") + blanks(20);
+    QTest::newRow("IBM cut at a zero byte")
+        << "IBM" << QString::fromLatin1("AB\0CD", 5) << "" << hex("1000") + c20("AB") + hex("1014") + blanks(20);
     QTest::newRow("POSSIFY both")
         << "POSSIFY" << "AB" << "CD" << hex("1b40") + hex("1f240101") + c20("AB") + hex("1f240102") + c20("CD");
     QTest::newRow("POSSIFY line 2 only") << "POSSIFY" << "" << "CD" << hex("1b40") + hex("1f240102") + c20("CD");
@@ -496,6 +500,30 @@ void TestDisplays::portThatDoesNotOpen()
         display->setMode(1, 1);
         QVERIFY(!display->openPort());
     }
+}
+
+void TestDisplays::overTcp()
+{
+    // A display on a network adapter: every showLines reconnects, since the port is closed after it.
+    TcpPeer peer;
+    VFDCD7220 display(peer.deviceSpec());
+    QCOMPARE(peer.waitForBytes(5), hex("1b3d311b11"));
+    peer.clearReceived();
+    display.showLines(QStringLiteral("AB"), QString());
+    QCOMPARE(peer.waitForBytes(26), hex("1b3d311b5141") + c20("AB") + hex("0d"));
+    peer.clearReceived();
+    display.showLines(QString(), QStringLiteral("CD"));
+    QCOMPARE(peer.waitForBytes(26), hex("1b3d311b5142") + c20("CD") + hex("0d"));
+    QVERIFY(peer.connectionCount() >= 2);
+
+    // The adapter goes away: nothing is shown, nothing hangs; it comes back and works again.
+    const quint16 number = peer.port();
+    peer.stop();
+    display.showLines(QStringLiteral("lost"), QString());
+    QVERIFY(peer.listen(number));
+    peer.clearReceived();
+    display.showLines(QStringLiteral("EF"), QString());
+    QCOMPARE(peer.waitForBytes(26), hex("1b3d311b5141") + c20("EF") + hex("0d"));
 }
 
 QTEST_GUILESS_MAIN(TestDisplays)
