@@ -1,6 +1,7 @@
 #include "device/barcodeperkon.h"
 #include "device/deviceregistry.h"
 #include "device/ibarcodedevice.h"
+#include "device/serialport.h"
 #include "repository/rdtoresult.h"
 #include "support/ptypair.h"
 #include "support/testsettings.h"
@@ -10,6 +11,28 @@
 #include <memory>
 
 using Chunks = QList<QByteArray>;
+
+namespace {
+
+// The peer end of the line writes each chunk as the device's UART would; the next chunk goes
+// out only once the driver has taken this one, so the driver really sees them one at a time.
+void feed(PtyPair &pty, BaseDevice &device, const Chunks &chunks)
+{
+    auto *serial = dynamic_cast<SerialPort *>(device.port());
+    QVERIFY(serial);
+    int delivered = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(serial, &SerialPort::port_read, [&delivered](QByteArray &bytes) { delivered += bytes.size(); });
+    const auto stopCounting = qScopeGuard([&counting] { QObject::disconnect(counting); });
+    int written = 0;
+    for (const QByteArray &chunk : chunks) {
+        QVERIFY(pty.writeToDevice(chunk));
+        written += chunk.size();
+        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 5000);
+    }
+}
+
+} // namespace
 
 class TestBarcode : public QObject
 {
@@ -61,11 +84,7 @@ void TestBarcode::scans()
     QVERIFY(scanner.open());
     QStringList got;
     connect(&scanner, &BarcodePerkon::barcode_read, this, [&got](const QString &code) { got << code; });
-    for (const QByteArray &chunk : chunks) {
-        QVERIFY(pty.writeToDevice(chunk));
-        QTest::qWait(40);
-    }
-    QTest::qWait(40);
+    feed(pty, scanner, chunks);
     QCOMPARE(got, codes);
     scanner.close();
 }

@@ -150,6 +150,9 @@ void TestDrawers::printerDrawer()
     PtyPair printerLine;
     PtyPair billLine;
     QVERIFY2(printerLine.isReady() && billLine.isReady(), qPrintable(printerLine.errorText()));
+    // The generic printer asks for its status when it is built: answer "online" at once.
+    printerLine.addReply(QByteArray("\x10\x04\x01"), QByteArray("\x12"));
+    billLine.addReply(QByteArray("\x10\x04\x01"), QByteArray("\x12"));
     TestSettings settings;
     settings.set(QStringLiteral("cashDrawerModel"), QStringLiteral("CASHDRAWER_PRINTER"));
     settings.set(QStringLiteral("printerModel"), printerModel);

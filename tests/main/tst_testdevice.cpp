@@ -107,6 +107,7 @@ void TestTestDevice::deviceTests()
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     if (!reply.isEmpty())
         pty.addReply(sent, reply);
+    pty.addReply(QByteArray("\x10\x04\x01"), QByteArray("\x12")); // a printer's status: online
     TestSettings store;
     for (auto it = settings.cbegin(); it != settings.cend(); ++it)
         store.set(it.key(), QString(it.value()).replace(QLatin1String("<pty>"), pty.deviceSpec()));
