@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QMainWindow;
+class QWidget;
 class VxMainWindow;
 
 // "voxenta --screenshot FILE [--document N] [--menu]": start as usual, wait until the
