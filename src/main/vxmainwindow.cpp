@@ -81,7 +81,9 @@ void VxMainWindow::initialize()
 
 void VxMainWindow::loadCategories()
 {
-    // The navigator borrows the old records until it is given the new ones.
+    // The views let go of the old records before they are deleted, also when the new catalogue
+    // has no category "2" to cascade through.
+    ui->productNavigator->clearAll();
     RDtoProductCategoryList *previous = m_categories;
     m_categories = nullptr;
     if (IRepository *repository = currentRepository())

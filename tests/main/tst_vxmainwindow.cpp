@@ -1,6 +1,7 @@
 #include "main/vxcontent.h"
 #include "main/vxmainwindow.h"
 #include "main/vxnavcategorylistview.h"
+#include "main/vxnavproductlistview.h"
 #include "main/vxproductnavigator.h"
 #include "main/vxsaleditemlistview.h"
 #include "main/vxsidebar.h"
@@ -354,6 +355,13 @@ void TstVxMainWindow::loadCategoriesReplacesCatalogue()
     auto *navigator = child<VxProductNavigator>("productNavigator");
     QCOMPARE(navigator->categoryView()->category(2), m_window->categories()->at(2));
     QVERIFY(m_window->grab().width() > 0); // paints from the new records only
+    // A catalogue without category "2" (here: none at all) leaves nothing borrowed from the old one.
+    createRepository(5);
+    m_window->loadCategories();
+    QVERIFY(!m_window->categories());
+    QVERIFY(navigator->hasNoCategories());
+    QCOMPARE(navigator->productView()->rowCountShown(), 0);
+    QVERIFY(m_window->grab().width() > 0);
 }
 
 QTEST_MAIN(TstVxMainWindow)
