@@ -33,7 +33,7 @@ PrinterEpsonTMH6000III::PrinterEpsonTMH6000III(QObject *parent, const QString &p
         {QStringLiteral("@RESET "), TagAction::Reset, QString()},
         {QStringLiteral("@HR "), TagAction::Rule, QString()},
     });
-    setLogPrefix(QStringLiteral("EpsonTMH6000-III"));
+    setLogPrefix(QStringLiteral("EpsonTMH6000-III "));
 }
 
 bool PrinterEpsonTMH6000III::hasPaper(bool thermal)

@@ -32,7 +32,7 @@ PrinterIbm4610::PrinterIbm4610(QObject *parent, const QString &portSpec) : BaseP
         {QStringLiteral("@RESET "), TagAction::Reset, QString()},
         {QStringLiteral("@HR "), TagAction::Rule, QString()},
     });
-    setLogPrefix(QStringLiteral("EpsonTMH6000-III"));
+    setLogPrefix(QStringLiteral("EpsonTMH6000-III "));
 }
 
 bool PrinterIbm4610::hasPaper(bool thermal)
