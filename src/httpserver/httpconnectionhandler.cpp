@@ -30,6 +30,7 @@ HttpConnectionHandler::HttpConnectionHandler(const HttpServerConfig &config,
       m_thread(new QThread), m_readTimer(this)
 {
     m_tag = QByteArray("HttpConnectionHandler (0x") + QByteArray::number(quintptr(this), 16) + "):";
+    std::lock_guard<std::mutex> handoff(m_handoff);
     m_thread->start();
     VX_DEBUG << tag() << "thread started";
     moveToThread(m_thread);
@@ -48,6 +49,7 @@ HttpConnectionHandler::~HttpConnectionHandler()
 {
     m_thread->quit();
     m_thread->wait();
+    { std::lock_guard<std::mutex> handoff(m_handoff); } // pairs with the end of thread_done
     delete m_thread;
     VX_DEBUG << tag() << "destroyed";
 }
@@ -77,10 +79,12 @@ void HttpConnectionHandler::thread_done()
     delete m_currentRequest;
     m_currentRequest = nullptr;
     VX_DEBUG << tag() << "thread stopped";
+    std::lock_guard<std::mutex> handoff(m_handoff); // hands the handler back to its owner
 }
 
 void HttpConnectionHandler::handleConnection(tSocketDescriptor socketDescriptor)
 {
+    { std::lock_guard<std::mutex> handoff(m_handoff); }
     VX_DEBUG << tag() << "handle new connection";
     m_inUse.store(true);
     // The socket object is reused; whatever the last connection left in it goes first.
@@ -94,6 +98,9 @@ void HttpConnectionHandler::handleConnection(tSocketDescriptor socketDescriptor)
         m_inUse.store(false);
         return;
     }
+    // Responses often leave in two small sends (body, then the closing chunk); without this the
+    // second waits for the peer's delayed acknowledgement.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 #ifndef QT_NO_SSL
     if (m_sslConfiguration) {
         VX_DEBUG << tag() << "Starting encryption";

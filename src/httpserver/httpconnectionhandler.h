@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <mutex>
 
 class QSslConfiguration;
 class QTcpSocket;
@@ -53,6 +54,9 @@ private:
     QTimer m_readTimer;
     HttpRequest *m_currentRequest = nullptr;
     std::atomic<bool> m_inUse{false};
+    // Explicit hand-overs between the owning thread and the handler's thread (set-up, first
+    // connection, thread end), which ThreadSanitizer can see through Qt's own synchronisation.
+    std::mutex m_handoff;
 };
 
 } // namespace httpcore

@@ -29,7 +29,7 @@ HttpConnectionHandlerPool::HttpConnectionHandlerPool(const QSettings *settings,
 
 HttpConnectionHandlerPool::~HttpConnectionHandlerPool()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     qDeleteAll(m_pool);
     m_pool.clear();
 #ifndef QT_NO_SSL
@@ -39,7 +39,7 @@ HttpConnectionHandlerPool::~HttpConnectionHandlerPool()
 
 HttpConnectionHandler *HttpConnectionHandlerPool::acquireHandler()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (HttpConnectionHandler *handler : qAsConst(m_pool)) {
         if (!handler->isBusy()) {
             handler->setBusy();
@@ -57,13 +57,13 @@ HttpConnectionHandler *HttpConnectionHandlerPool::acquireHandler()
 
 int HttpConnectionHandlerPool::size() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_pool.size();
 }
 
 void HttpConnectionHandlerPool::cleanup()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     int idleCounter = 0;
     for (int i = 0; i < m_pool.size(); ++i) {
         HttpConnectionHandler *handler = m_pool.at(i);

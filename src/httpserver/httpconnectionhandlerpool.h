@@ -3,9 +3,9 @@
 #include "httpserver/httpserverconfig.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QTimer>
+#include <mutex>
 
 class QSettings;
 class QSslConfiguration;
@@ -40,7 +40,7 @@ private:
     HttpRequestHandler *m_requestHandler;
     QList<HttpConnectionHandler *> m_pool;
     QTimer m_cleanupTimer;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex; // a standard lock, so ThreadSanitizer sees it
     QSslConfiguration *m_sslConfiguration = nullptr;
 };
 

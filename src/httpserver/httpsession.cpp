@@ -61,7 +61,7 @@ void HttpSession::set(const QByteArray &key, const QVariant &value)
 {
     if (!m_data)
         return;
-    QWriteLocker lock(&m_data->lock);
+    std::unique_lock<std::shared_mutex> lock(m_data->lock);
     m_data->values.insert(key, value);
 }
 
@@ -69,7 +69,7 @@ void HttpSession::remove(const QByteArray &key)
 {
     if (!m_data)
         return;
-    QWriteLocker lock(&m_data->lock);
+    std::unique_lock<std::shared_mutex> lock(m_data->lock);
     m_data->values.remove(key);
 }
 
@@ -77,7 +77,7 @@ QVariant HttpSession::get(const QByteArray &key) const
 {
     if (!m_data)
         return QVariant();
-    QReadLocker lock(&m_data->lock);
+    std::shared_lock<std::shared_mutex> lock(m_data->lock);
     return m_data->values.value(key);
 }
 
@@ -85,7 +85,7 @@ bool HttpSession::contains(const QByteArray &key) const
 {
     if (!m_data)
         return false;
-    QReadLocker lock(&m_data->lock);
+    std::shared_lock<std::shared_mutex> lock(m_data->lock);
     return m_data->values.contains(key);
 }
 
@@ -93,7 +93,7 @@ QMap<QByteArray, QVariant> HttpSession::getAll() const
 {
     if (!m_data)
         return {};
-    QReadLocker lock(&m_data->lock);
+    std::shared_lock<std::shared_mutex> lock(m_data->lock);
     return m_data->values;
 }
 
@@ -101,7 +101,7 @@ qint64 HttpSession::lastAccess() const
 {
     if (!m_data)
         return 0;
-    QReadLocker lock(&m_data->lock);
+    std::shared_lock<std::shared_mutex> lock(m_data->lock);
     return m_data->lastAccess;
 }
 
@@ -109,7 +109,7 @@ void HttpSession::touch()
 {
     if (!m_data)
         return;
-    QWriteLocker lock(&m_data->lock);
+    std::unique_lock<std::shared_mutex> lock(m_data->lock);
     m_data->lastAccess = QDateTime::currentMSecsSinceEpoch();
 }
 

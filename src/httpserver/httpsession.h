@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QMap>
-#include <QReadWriteLock>
 #include <QVariant>
 #include <atomic>
+#include <shared_mutex>
 
 namespace httpcore {
 
@@ -35,7 +35,7 @@ private:
         QByteArray id;
         qint64 lastAccess = 0;
         QMap<QByteArray, QVariant> values;
-        mutable QReadWriteLock lock;
+        mutable std::shared_mutex lock; // a standard lock, so ThreadSanitizer sees it
     };
     bool release();
 

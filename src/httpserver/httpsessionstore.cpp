@@ -50,7 +50,7 @@ QByteArray HttpSessionStore::sessionIdLocked(const HttpRequest &request, Respons
 
 QByteArray HttpSessionStore::sessionIdOf(const HttpRequest &request, ResponseWriter &response)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return sessionIdLocked(request, response);
 }
 
@@ -63,7 +63,7 @@ HttpCookie HttpSessionStore::sessionCookie(const QByteArray &id) const
 HttpSession HttpSessionStore::getSession(const HttpRequest &request, ResponseWriter &response, bool allowCreate)
 {
     // One lock for looking up and creating: a session cannot expire between the two.
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     const QByteArray id = sessionIdLocked(request, response);
     if (!id.isEmpty()) {
         HttpSession session = m_sessions.value(id);
@@ -82,7 +82,7 @@ HttpSession HttpSessionStore::getSession(const HttpRequest &request, ResponseWri
 
 HttpSession HttpSessionStore::getSession(const QByteArray &id)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     HttpSession session = m_sessions.value(id);
     session.touch();
     return session;
@@ -90,7 +90,7 @@ HttpSession HttpSessionStore::getSession(const QByteArray &id)
 
 int HttpSessionStore::count() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_sessions.size();
 }
 
@@ -98,7 +98,7 @@ void HttpSessionStore::sessionTimerEvent()
 {
     QList<QByteArray> expired;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (auto it = m_sessions.begin(); it != m_sessions.end();) {
             if (now - it.value().lastAccess() > m_expirationTime) {

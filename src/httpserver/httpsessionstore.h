@@ -3,9 +3,9 @@
 #include "httpserver/httpsession.h"
 
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QTimer>
+#include <mutex>
 
 class QSettings;
 
@@ -46,7 +46,7 @@ private:
     HttpCookie sessionCookie(const QByteArray &id) const;
 
     QMap<QByteArray, HttpSession> m_sessions;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex; // standard locks here, so ThreadSanitizer sees them
     QTimer m_cleanupTimer;
     QByteArray m_cookieName;
     int m_expirationTime;

@@ -11,6 +11,8 @@
 
 using namespace httpcore;
 
+Q_DECLARE_METATYPE(httpcore::HttpCookie)
+
 namespace {
 
 HttpServerConfig limits(int maxRequestSize = 16000, int maxMultiPartSize = 1000000)
@@ -377,8 +379,6 @@ void TestHttpRequest::redirectAnswers303()
     response.redirect("/there");
     QCOMPARE(pair.readFor(200), QByteArray("HTTP/1.1 303 See Other\r\nContent-Length: 8\r\nLocation: /there\r\n\r\nRedirect"));
 }
-
-Q_DECLARE_METATYPE(httpcore::HttpCookie)
 
 QTEST_GUILESS_MAIN(TestHttpRequest)
 #include "tst_httprequest.moc"
