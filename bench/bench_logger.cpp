@@ -51,13 +51,17 @@ int main(int argc, char **argv)
     logger->set_pattern("%L %Y-%m-%dT%H:%M:%S.%e %v");
 
     // Alternating rounds, best of each: the machine's other load affects both alike.
+    // VX_BENCH_ONLY=voxenta or spdlog runs one side alone (for perf stat).
+    const QByteArray only = qgetenv("VX_BENCH_ONLY");
     double voxenta = 0, spd = 0;
     for (int round = 0; round < 3; ++round) {
+        if (only != "spdlog")
         voxenta = std::max(voxenta, linesPerSecond([](int t) {
             const QString name = QStringLiteral("kasa");
             for (int i = 0; i < LinesPerThread; ++i)
                 VX_DEBUG << "thread" << t << "line" << i << "terminal" << name;
         }));
+        if (only != "voxenta")
         spd = std::max(spd, linesPerSecond([&logger](int t) {
             const std::string name = "kasa";
             for (int i = 0; i < LinesPerThread; ++i)

@@ -9,53 +9,77 @@ namespace vxlog {
 FileDestination::FileDestination(const QString &filePath, RotationStrategyPtr rotation)
     : m_rotation(std::move(rotation))
 {
+    m_pending.reserve(64 * 1024);
     m_file.setFileName(filePath);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered | m_rotation->openMode()))
+    if (!openFile())
         std::fprintf(stderr, "Log: could not open log file %s\n", qPrintable(filePath));
+    m_rotation->attach(m_file);
+}
+
+FileDestination::~FileDestination()
+{
+    flush();
+}
+
+bool FileDestination::openFile()
+{
+    // Unbuffered: lines are collected in m_pending and written with one call per flush.
+    const bool opened = m_file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered
+                                    | m_rotation->openMode());
     m_stream.setDevice(&m_file);
     m_stream.setCodec("UTF-8");
-    m_rotation->attach(m_file);
+    return opened;
 }
 
 void FileDestination::write(const LogMessage &message)
 {
+    append(message);
+    flush();
+}
+
+void FileDestination::append(const LogMessage &message)
+{
     m_rotation->addToCurrentSize(message.line);
     if (m_rotation->needsRotation()) {
+        flush(); // what was appended before belongs to the old file
         m_stream.setDevice(nullptr);
         m_file.close();
         m_rotation->rotate();
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered | m_rotation->openMode()))
+        if (!openFile())
             std::fprintf(stderr, "Log: could not reopen log file %s\n", qPrintable(m_file.fileName()));
         m_rotation->attach(m_file);
-        m_stream.setDevice(&m_file);
-        m_stream.setCodec("UTF-8");
     }
-    // Encoded here rather than through the text stream's codec: UTF-8 either way, but this is
-    // the hot path of every statement and runs under the logger's lock.
-    encodeLine(message.line);
-    m_file.write(m_encoded);
-    m_file.flush();
+    appendLine(message.line);
 }
 
-void FileDestination::encodeLine(const QString &line)
+void FileDestination::flush()
 {
-    // ASCII, nearly every line, is copied byte by byte into a reused buffer; anything else goes
-    // through the codec.
+    if (m_pending.isEmpty())
+        return;
+    if (m_file.isOpen())
+        m_file.write(m_pending);
+    m_pending.resize(0); // lines written while the file is not open are lost
+}
+
+void FileDestination::appendLine(const QString &line)
+{
+    // Nearly every line is ASCII: then UTF-8 is the low byte of each unit, copied straight into
+    // the pending buffer (both loops vectorise). Anything else goes through the codec.
     const int size = line.size();
-    m_encoded.resize(size + 1);
-    char *out = m_encoded.data();
     const ushort *in = line.utf16();
-    int i = 0;
-    while (i < size && in[i] < 0x80) {
-        out[i] = char(in[i]);
-        ++i;
-    }
-    if (i < size) {
-        m_encoded.resize(i);
-        m_encoded += QString::fromRawData(line.constData() + i, size - i).toUtf8();
-        m_encoded += '\n';
-    } else {
+    ushort high = 0;
+    for (int i = 0; i < size; ++i)
+        high |= in[i];
+    if (high < 0x80) {
+        const int start = m_pending.size();
+        m_pending.resize(start + size + 1);
+        char *out = m_pending.data() + start;
+        for (int i = 0; i < size; ++i)
+            out[i] = char(in[i]);
         out[size] = '\n';
+    } else {
+        m_pending += line.toUtf8();
+        m_pending += '\n';
     }
 }
 

@@ -13,16 +13,21 @@ class FileDestination : public Destination
 {
 public:
     FileDestination(const QString &filePath, RotationStrategyPtr rotation);
+    ~FileDestination() override;
 
+    // Appends the line and flushes it at once.
     void write(const LogMessage &message) override;
+    void append(const LogMessage &message) override;
+    void flush() override;
     bool isValid() override;
     QString typeName() const override;
 
 private:
-    void encodeLine(const QString &line);
+    void appendLine(const QString &line);
+    bool openFile();
 
     QFile m_file;
-    QByteArray m_encoded; // reused for every line
+    QByteArray m_pending; // encoded lines not yet written; its memory is reused
     QTextStream m_stream;
     RotationStrategyPtr m_rotation;
 };

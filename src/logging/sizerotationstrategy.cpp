@@ -18,16 +18,14 @@ void SizeRotationStrategy::attach(QFile &file)
 
 void SizeRotationStrategy::addToCurrentSize(const QString &text)
 {
-    // Counted as UTF-8 bytes; plain ASCII (nearly every line) needs no conversion.
+    // UTF-8 length without encoding: 1 byte below 0x80, 2 below 0x800, else 3; a surrogate pair
+    // (two units of 3 by that rule) is 4 bytes, so each surrogate unit counts one less.
+    // Written without branches so the compiler can vectorise it: this runs for every log line.
+    const ushort *u = text.utf16();
+    const int size = text.size();
     qint64 bytes = 0;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u < 0x80) bytes += 1;
-        else if (u < 0x800) bytes += 2;
-        else if (c.isHighSurrogate()) bytes += 4;   // the pair: 4 bytes in all
-        else if (c.isLowSurrogate()) bytes += 0;
-        else bytes += 3;
-    }
+    for (int i = 0; i < size; ++i)
+        bytes += 1 + (u[i] >= 0x80) + (u[i] >= 0x800) - ((u[i] & 0xF800) == 0xD800);
     m_currentSizeInBytes += bytes;
 }
 

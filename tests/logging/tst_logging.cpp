@@ -121,6 +121,33 @@ private slots:
             QVERIFY(m.text.contains(QStringLiteral(" thread ")));
     }
 
+    void threadsShareTheFileWithoutMixingLines()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("voxenta.log"));
+        LogCore::instance().addSink(makeFileSink(path, true, 1000000000, 10));
+        QList<QThread *> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.append(QThread::create([t] {
+                for (int i = 0; i < 1000; ++i)
+                    VX_INFO << "thread" << t << "line" << i;
+            }));
+            threads.last()->start();
+        }
+        for (QThread *thread : threads) {
+            thread->wait();
+            delete thread;
+        }
+        // Each statement has returned, so its line is in the file: read it while the sink lives.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4000);
+        static const QRegularExpression whole(QStringLiteral("^INFO  \\S+ \\S+@\\d+ thread \\d line \\d+$"));
+        for (const QString &line : lines)
+            QVERIFY2(whole.match(line).hasMatch(), qPrintable(line));
+    }
+
     void fileSinkAppendsLines()
     {
         QTemporaryDir dir;
