@@ -46,6 +46,10 @@ static void quitOnTerminationSignals(QCoreApplication &app)
 
 int main(int argc, char **argv)
 {
+    // Qt's own event dispatcher costs less per socket event than GLib's, and a headless server
+    // has no use for GLib's; every handler thread runs one.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("voxenta-restd"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VX_VERSION));
