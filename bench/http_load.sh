@@ -72,11 +72,8 @@ CONF
 "$NGINX" -c "$NGINX_CONF" -p "$WORK" -e "$WORK/nginx-error.log"
 sleep 0.5
 [ "$(curl -s "http://127.0.0.1:$NGINX_PORT/emenu")" = "$BODY" ] || { echo "nginx did not answer"; exit 1; }
-declare -A NGINX_RESULT
-for c in 16 64; do NGINX_RESULT[$c]=$(run_wrk "http://127.0.0.1:$NGINX_PORT/emenu" "$c"); done
-"$NGINX" -c "$NGINX_CONF" -p "$WORK" -s stop; rm -f "$WORK/nginx.pid"
 
-# ---- voxenta-restd at each log level ------------------------------------------------------------
+# ---- voxenta-restd at each log level, each figure beside a fresh nginx figure ------------------------------------------------------------
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
 mkdir -p "$XDG_CONFIG_HOME/voxenta"
 printf '%-10s %-8s %12s %10s %12s %10s %7s %7s\n' "logLevel" "conns" "restd rps" "p99 ms" "nginx rps" "p99 ms" "ratio" "target"
@@ -95,8 +92,9 @@ for level in default 2; do
   session=$(awk '$6=="sessionid" {print $7}' "$WORK/jar")
   [ "$(curl -s -b "sessionid=$session" "http://127.0.0.1:$port/emenu")" = "$BODY" ] || { echo "restd did not answer"; exit 1; }
   for c in 16 64; do
+    # nginx and restd back to back, so both meet the same machine load.
+    read -r nrps np99 <<<"$(run_wrk "http://127.0.0.1:$NGINX_PORT/emenu" "$c")"
     read -r rps p99 <<<"$(run_wrk "http://127.0.0.1:$port/emenu" "$c" "sessionid=$session")"
-    read -r nrps np99 <<<"${NGINX_RESULT[$c]}"
     ratio=$(awk -v a="$rps" -v b="$nrps" 'BEGIN {printf "%.2f", a/b}')
     met=$(awk -v r="$ratio" -v t="$target" 'BEGIN {print (r >= t) ? "met" : "MISSED"}')
     [ "$met" = met ] || status=1
