@@ -36,6 +36,8 @@ BaseKeyboard::Layout makeLayout()
     k[30] = {'S'};
     k[31] = {'0', Qt::AltModifier, None};
     k[32] = {'j'};
+    // One "0" code serves three keys; the prefix it came with tells them apart, so a plain 0
+    // never also reads as the double-zero or the cash key.
     k[33] = {'0', None, Qt::AltModifier | Qt::GroupSwitchModifier};
     k[35] = {'0', Qt::GroupSwitchModifier, None};
     l.letterLabels = false;

@@ -34,7 +34,8 @@ BaseKeyboard::Layout makeLayout()
     k[32] = {Qt::Key_F12, None, Shift};
     k[33] = {Qt::Key_0};
     k[35] = {Qt::Key_Ccedilla};
-    k[42] = {Qt::Key_F10, None, Shift};
+    // F10 alone is function key 10; the drawer needs Shift with it.
+    k[42] = {Qt::Key_F10, Shift, None};
     for (int f = 5; f <= 10; ++f)
         l.functionKeys.append({Qt::Key_F1 + f - 1, f});
     l.letterLabels = true;

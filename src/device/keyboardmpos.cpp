@@ -136,6 +136,9 @@ bool KeyboardMPos::translatePlainTextEditKey(QPlainTextEdit *edit, QKeyEvent *ev
     }
     if (moveInEdit(edit, event))
         return true;
+    // Typing must not change a text the screen only shows.
+    if (edit->isReadOnly())
+        return false;
     if (key == Qt::Key_0) {
         edit->insertPlainText(m_variant == 1 ? QStringLiteral("000") : QStringLiteral("0"));
         return true;
@@ -163,6 +166,8 @@ bool KeyboardMPos::translateLineEditKey(QLineEdit *edit, QKeyEvent *event)
     }
     if (moveInEdit(edit, event))
         return true;
+    if (edit->isReadOnly())
+        return false;
     if (isTripleZeroAppendKey(event)) {
         edit->setText(edit->text() + QStringLiteral("000"));
         return true;

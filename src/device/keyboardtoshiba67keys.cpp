@@ -50,7 +50,7 @@ KeyboardToshiba67Keys::KeyboardToshiba67Keys(QObject *parent) : QObject(parent),
 
 bool KeyboardToshiba67Keys::translatePlainTextEditKey(QPlainTextEdit *edit, QKeyEvent *event)
 {
-    if (!edit || !isTripleZeroKey(event))
+    if (!edit || edit->isReadOnly() || !isTripleZeroKey(event))
         return false;
     edit->insertPlainText(QStringLiteral("000"));
     return true;
@@ -58,7 +58,7 @@ bool KeyboardToshiba67Keys::translatePlainTextEditKey(QPlainTextEdit *edit, QKey
 
 bool KeyboardToshiba67Keys::translateLineEditKey(QLineEdit *edit, QKeyEvent *event)
 {
-    if (!edit || !isTripleZeroKey(event))
+    if (!edit || edit->isReadOnly() || !isTripleZeroKey(event))
         return false;
     edit->insert(QStringLiteral("000"));
     return true;

@@ -98,6 +98,9 @@ private slots:
     void hengyuDecode_data();
     void hengyuDecode();
     void hengyuSerialInputReachesFocusedWidget();
+    void keyTables_data();
+    void keyTables();
+    void readOnlyEditsKeepTheirText();
 
 private:
     TestSettings m_settings;
@@ -589,6 +592,189 @@ void TestKeyboards::hengyuSerialInputReachesFocusedWidget()
     // What arrives is classified by the keyboard itself: "(" is its cancel key.
     const QKeyEvent cancel = press(recorder.keys.last().first, recorder.keys.last().second);
     QVERIFY(keyboard.isCancelKey(&cancel));
+}
+
+namespace {
+// How a key of the model tables is matched: with any modifiers, only without Shift, only with
+// Shift, only with Alt, only without Alt and group switch, only with group switch.
+enum class Mods { Any, Plain, Shifted, Alt, NoPrefix, Group };
+struct Cell
+{
+    int key;
+    Mods mods = Mods::Any;
+};
+using Column = QMap<int, Cell>; // interface position -> key; a missing position matches nothing
+
+Predicate predicateAt(int position)
+{
+    static const QMap<int, Predicate> table = {
+        {8, &IKeyboardDevice::isMainKey},          {9, &IKeyboardDevice::isSubtotalKey},
+        {10, &IKeyboardDevice::isClearKey},        {11, &IKeyboardDevice::isPriceLookupKey},
+        {12, &IKeyboardDevice::isTareKey},         {13, &IKeyboardDevice::isCustomerKey},
+        {14, &IKeyboardDevice::isQuantityKey},     {15, &IKeyboardDevice::isProductSearchKey},
+        {16, &IKeyboardDevice::isPriceChangeKey},  {17, &IKeyboardDevice::isCancelKey},
+        {18, &IKeyboardDevice::isCloseKey},        {19, &IKeyboardDevice::isRefundKey},
+        {20, &IKeyboardDevice::isNextFieldKey},    {21, &IKeyboardDevice::isNextPageKey},
+        {22, &IKeyboardDevice::isDeleteLineKey},   {23, &IKeyboardDevice::isDiscountKey},
+        {24, &IKeyboardDevice::isSurchargeKey},    {25, &IKeyboardDevice::isPreviousFieldKey},
+        {26, &IKeyboardDevice::isPaymentKey},      {27, &IKeyboardDevice::isEnterKey},
+        {28, &IKeyboardDevice::isNextKey},         {29, &IKeyboardDevice::isLineDownKey},
+        {30, &IKeyboardDevice::isPreviousKey},     {31, &IKeyboardDevice::isCashKey},
+        {32, &IKeyboardDevice::isCreditCardKey},   {33, &IKeyboardDevice::isZeroKey},
+        {34, &IKeyboardDevice::isVoidReceiptKey},  {35, &IKeyboardDevice::isTripleZeroKey},
+        {36, &IKeyboardDevice::isPluKey},          {37, &IKeyboardDevice::isTripleZeroAppendKey},
+        {42, &IKeyboardDevice::isOpenDrawerKey},
+    };
+    return table.value(position);
+}
+
+// The key tables of the models, column by column.
+Column keyColumn(const QString &model)
+{
+    using M = Mods;
+    if (model == "PC")
+        return {{8, {Qt::Key_F6}},        {9, {Qt::Key_F6}},          {11, {Qt::Key_Question}},
+                {13, {Key_Idot, M::Shifted}}, {14, {Qt::Key_Asterisk}}, {15, {Qt::Key_Space}},
+                {16, {Qt::Key_F2}},       {17, {Qt::Key_Backspace}},  {18, {Qt::Key_Escape}},
+                {19, {Key_Idot}},         {20, {Qt::Key_Right, M::Plain}}, {21, {Qt::Key_Right, M::Shifted}},
+                {22, {Qt::Key_F1}},       {23, {Qt::Key_F3}},         {24, {Qt::Key_F4}},
+                {25, {Qt::Key_Left}},     {26, {Qt::Key_F5}},         {27, {Qt::Key_Return}},
+                {28, {Qt::Key_Down}},     {29, {Qt::Key_Down}},       {30, {Qt::Key_Up}},
+                {31, {Qt::Key_F11, M::Plain}}, {32, {Qt::Key_F12, M::Plain}}, {33, {Qt::Key_0}},
+                {35, {Qt::Key_Ccedilla}}, {42, {Qt::Key_F12, M::Shifted}}};
+    if (model == "IPOS")
+        return {{8, {Qt::Key_End}},       {9, {Qt::Key_End}},         {11, {Qt::Key_Minus}},
+                {13, {Qt::Key_F3}},       {14, {Qt::Key_F4}},         {15, {Qt::Key_Space}},
+                {16, {Qt::Key_Up}},       {17, {Qt::Key_Backspace}},  {18, {Qt::Key_Escape}},
+                {19, {Qt::Key_Home}},     {20, {Qt::Key_Tab}},        {21, {Qt::Key_Right}},
+                {22, {Qt::Key_Delete}},   {23, {Qt::Key_PageDown}},   {24, {Qt::Key_PageUp}},
+                {25, {Qt::Key_Left}},     {26, {Qt::Key_Plus}},       {27, {Qt::Key_Return}},
+                {28, {Qt::Key_F1}},       {29, {Qt::Key_F1}},         {30, {Qt::Key_F2}},
+                {31, {Qt::Key_F11, M::Plain}}, {32, {Qt::Key_F12, M::Plain}}, {33, {Qt::Key_0}},
+                {35, {Qt::Key_Ccedilla}}, {42, {Qt::Key_F10, M::Shifted}}};
+    if (model.startsWith("MPOS")) {
+        const bool v16 = model == "MPOS16"; // the 16A swaps the "0" and "000" keys
+        return {{8, {Qt::Key_Odiaeresis}}, {9, {Qt::Key_Odiaeresis}}, {11, {Qt::Key_Minus}},
+                {13, {Qt::Key_Comma, M::Plain}}, {14, {Qt::Key_F4}},   {15, {Qt::Key_Space}},
+                {16, {Qt::Key_Up}},       {17, {Qt::Key_Backspace}},  {18, {Qt::Key_Escape, M::Plain}},
+                {19, {Key_Idot, M::Plain}}, {20, {Qt::Key_Right, M::Plain}}, {21, {Qt::Key_6, M::Plain}},
+                {22, {Qt::Key_Delete, M::Plain}}, {23, {Qt::Key_PageDown}}, {24, {Key_Scedilla}},
+                {25, {Qt::Key_Left}},     {26, {Qt::Key_Plus}},       {27, {Qt::Key_Return}},
+                {28, {Qt::Key_R}},        {29, {Qt::Key_R}},          {30, {Qt::Key_S}},
+                {31, {Qt::Key_F7, M::Plain}}, {32, {Qt::Key_F5, M::Plain}},
+                {33, {v16 ? int(Qt::Key_Ccedilla) : int(Qt::Key_0)}},
+                {35, {v16 ? int(Qt::Key_0) : int(Qt::Key_Ccedilla)}}, {42, {Qt::Key_F5, M::Shifted}}};
+    }
+    if (model == "TOSHIBA")
+        return {{8, {Qt::Key_Period}},    {9, {Qt::Key_Period}},      {10, {Qt::Key_Backspace}},
+                {11, {Qt::Key_U}},        {13, {Qt::Key_H}},          {14, {Qt::Key_C}},
+                {15, {Qt::Key_Z}},        {16, {Qt::Key_Y}},          {17, {Qt::Key_G}},
+                {18, {Qt::Key_QuoteDbl}}, {19, {Key_Scedilla}},       {21, {Qt::Key_I}},
+                {22, {Qt::Key_B}},        {23, {Qt::Key_Alt}},        {24, {Qt::Key_Control}},
+                {25, {Qt::Key_Tab}},      {26, {Qt::Key_Enter}},      {27, {Qt::Key_Enter}},
+                {28, {Qt::Key_O}},        {29, {Qt::Key_A}},          {30, {Qt::Key_N}},
+                {31, {Qt::Key_Minus, M::Plain}}, {32, {Qt::Key_T}},   {33, {Qt::Key_Insert}},
+                {34, {Qt::Key_Delete}},   {35, {Qt::Key_Pause}},      {42, {Qt::Key_Asterisk}}};
+    if (model == "HENGYU") // the codes of its serial input, not Qt's letter keys
+        return {{8, {'m'}},  {9, {'m'}},  {11, {'w'}}, {13, {'r'}}, {14, {'t'}}, {15, {'q'}},
+                {16, {'v'}}, {17, {'('}}, {18, {'s'}}, {19, {'D'}}, {20, {'y'}}, {21, {'{'}},
+                {22, {'B'}}, {23, {'O'}}, {24, {'P'}}, {25, {'u'}}, {26, {'k'}},
+                {27, {Qt::Key_Return}},   {28, {'('}}, {29, {'R'}}, {30, {'S'}},
+                {31, {'0', M::Alt}},      {32, {'j'}}, {33, {'0', M::NoPrefix}}, {35, {'0', M::Group}}};
+    return {{27, {Qt::Key_Return}}}; // ESCORT
+}
+
+// (modifiers, whether the cell's key with them matches)
+QList<QPair<Qt::KeyboardModifiers, bool>> probes(Mods mods)
+{
+    const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier, alt = Qt::AltModifier,
+                                group = Qt::GroupSwitchModifier;
+    switch (mods) {
+    case Mods::Any: return {{none, true}, {shift, true}};
+    case Mods::Plain: return {{none, true}, {shift, false}};
+    case Mods::Shifted: return {{shift, true}, {none, false}};
+    case Mods::Alt: return {{alt, true}, {none, false}};
+    case Mods::NoPrefix: return {{none, true}, {alt, false}, {group, false}};
+    case Mods::Group: return {{group, true}, {none, false}};
+    }
+    return {};
+}
+} // namespace
+
+void TestKeyboards::keyTables_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const char *model : {"PC", "IPOS", "MPOS15", "MPOS16", "TOSHIBA", "HENGYU", "ESCORT"})
+        QTest::newRow(model) << model;
+}
+
+// Every predicate of every model: its own key matches (with the modifiers the table asks for),
+// no other key of the model does, and a position the table leaves empty matches nothing.
+void TestKeyboards::keyTables()
+{
+    QFETCH(QString, model);
+    auto keyboard = makeKeyboard(model);
+    const Column column = keyColumn(model);
+    QSet<int> modelKeys;
+    for (const Cell &cell : column)
+        modelKeys.insert(cell.key);
+    modelKeys.insert(Qt::Key_A); // a key no predicate of any model uses alone
+    for (int position = 8; position <= 42; ++position) {
+        if (position > 37 && position < 42)
+            continue;
+        const Predicate predicate = predicateAt(position);
+        QVERIFY(predicate);
+        const bool used = column.contains(position);
+        const Cell cell = column.value(position);
+        if (used) {
+            for (const auto &probe : probes(cell.mods)) {
+                const QKeyEvent event = press(cell.key, probe.first);
+                QVERIFY2(((*keyboard).*predicate)(&event) == probe.second,
+                         qPrintable(QStringLiteral("position %1, key %2, modifiers %3")
+                                        .arg(position)
+                                        .arg(cell.key, 0, 16)
+                                        .arg(int(probe.first), 0, 16)));
+            }
+        }
+        for (int key : modelKeys) {
+            if (used && key == cell.key)
+                continue;
+            for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                              Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+                const QKeyEvent event = press(key, mods);
+                QVERIFY2(!((*keyboard).*predicate)(&event),
+                         qPrintable(QStringLiteral("position %1 matches key %2").arg(position).arg(key, 0, 16)));
+            }
+        }
+    }
+}
+
+// Keys typed into a read-only edit leave its text alone; moving on with R still works.
+void TestKeyboards::readOnlyEditsKeepTheirText()
+{
+    KeyboardMPos mpos(1);
+    KeyboardToshiba67Keys toshiba;
+    QLineEdit line(QStringLiteral("12,50"));
+    line.setReadOnly(true);
+    QPlainTextEdit text(QStringLiteral("Not"));
+    text.setReadOnly(true);
+    QKeyEvent letter = press(Qt::Key_A);
+    QKeyEvent zero = press(Qt::Key_0);
+    QKeyEvent pause = press(Qt::Key_Pause);
+    for (QKeyEvent *e : {&letter, &zero}) {
+        QVERIFY(!mpos.translateLineEditKey(&line, e));
+        QVERIFY(!mpos.translatePlainTextEditKey(&text, e));
+    }
+    QVERIFY(!toshiba.translateLineEditKey(&line, &pause));
+    QVERIFY(!toshiba.translatePlainTextEditKey(&text, &pause));
+    QCOMPARE(line.text(), QStringLiteral("12,50"));
+    QCOMPARE(text.toPlainText(), QStringLiteral("Not"));
+
+    KeyRecorder keys(&line);
+    QKeyEvent next = press(Qt::Key_R);
+    QVERIFY(mpos.translateLineEditKey(&line, &next));
+    QTRY_COMPARE(keys.keys.size(), 1);
+    QCOMPARE(keys.keys.at(0).first, int(Qt::Key_Tab));
 }
 
 QTEST_MAIN(TestKeyboards)
