@@ -114,6 +114,9 @@ RDtoResult *BaseScale::testDevice(const QString &portSpec, bool hwFlow)
 
 void BaseScale::readData(QByteArray &data)
 {
+    // The last reading stays until a newer frame or the next open/close replaces it: clearing
+    // it for every chunk would let the start of the scale's next frame, arriving in the same
+    // event pass, wipe a reading that requestWeight has not yet picked up.
     decode(data);
 }
 

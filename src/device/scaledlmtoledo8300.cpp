@@ -6,7 +6,8 @@ constexpr char Stx = '\x02';
 } // namespace
 
 ScaleDLMToledo8300::ScaleDLMToledo8300(const QString &portSpec, QObject *parent)
-    : BaseScale(portSpec, parent), m_lines(QByteArray("\r\n"), MaxFrame)
+    // Only CR ends a frame: a buffer that ends otherwise is kept until the CR arrives.
+    : BaseScale(portSpec, parent), m_lines(QByteArray("\r"), MaxFrame)
 {
 }
 

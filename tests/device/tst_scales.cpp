@@ -137,6 +137,8 @@ void TestScales::pushedFrames_data()
     QTest::newRow("toledo kept until CR")
         << "toledo" << Chunks{"\x02" "01", ".2", "50", "\r"} << Readings{"1250/-1"};
     QTest::newRow("toledo no CR yet") << "toledo" << Chunks{"\x02" "01.250"} << Readings{};
+    QTest::newRow("toledo LF is no frame end")
+        << "toledo" << Chunks{"\x02" "01.250\n", "\x02" "01.260\r"} << Readings{"1260/-1"};
     QTest::newRow("toledo noise before STX")
         << "toledo" << Chunks{"\x11\x7f" "\x02" "02.000\r"} << Readings{"2000/-1"};
     QTest::newRow("toledo two frames, the latest")
