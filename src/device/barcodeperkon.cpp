@@ -84,8 +84,9 @@ bool BarcodePerkon::isBarcodeText(const QByteArray &record)
 void BarcodePerkon::readData(QByteArray &data)
 {
     VX_DEBUG << "Barkod Okutuldu. " << data.toHex(' ');
+    // What the buffer holds with this chunk, before complete codes leave it.
+    VX_DEBUG << "Barkod Hafızaya alındı Son Hali . " << (m_lines.pending() + data).trimmed();
     const QList<QByteArray> records = m_lines.append(data);
-    VX_DEBUG << "Barkod Hafızaya alındı Son Hali . " << m_lines.pending().trimmed();
     if (records.isEmpty())
         return;
     VX_DEBUG << "* * *Barcode isleniyor: " << records;
