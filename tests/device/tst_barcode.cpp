@@ -3,6 +3,7 @@
 #include "device/ibarcodedevice.h"
 #include "device/serialport.h"
 #include "repository/rdtoresult.h"
+#include "support/logcapture.h"
 #include "support/ptypair.h"
 #include "support/testsettings.h"
 
@@ -47,6 +48,7 @@ private slots:
     void testDevice();
     void registry_data();
     void registry();
+    void logLines();
 };
 
 void TestBarcode::scans_data()
@@ -189,6 +191,21 @@ void TestBarcode::registry()
     }
     DeviceRegistry::releaseAll();
     QVERIFY(!DeviceRegistry::hasBarcodeScanner());
+}
+
+// The scanner's trace: each chunk in hex, the buffer with it, the codes taken out, the reset.
+void TestBarcode::logLines()
+{
+    PtyPair pty;
+    QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
+    BarcodePerkon scanner(pty.deviceSpec());
+    QVERIFY(scanner.open());
+    LogCapture log(vxlog::DebugLevel);
+    feed(pty, scanner, {"ABC", "123\r"});
+    QVERIFY(log.contains({"Barkod Okutuldu. ", "41 42 43"}));
+    QVERIFY(log.contains({"Barkod Hafızaya alındı Son Hali . ", "ABC123"}));
+    QVERIFY(log.contains({"* * *Barcode isleniyor: ", "ABC123"}));
+    QVERIFY(log.contains({"Barkod Hafızası temizlendi"}));
 }
 
 QTEST_MAIN(TestBarcode)
