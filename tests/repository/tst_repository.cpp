@@ -1,6 +1,7 @@
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
 #include "repository/rpdemo.h"
+#include "util/format.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -171,6 +172,7 @@ void TstRepository::demoPicturesAreJpegs()
 {
     for (int which : {1, 2}) {
         const QString url = RPDemo::demoPicture(which);
+        QCOMPARE(url.size(), which == 1 ? 6883 : 6891);
         QVERIFY(url.startsWith(QLatin1String("data:image/jpeg;base64,")));
         const QByteArray bytes = QByteArray::fromBase64(url.mid(url.indexOf(QLatin1Char(',')) + 1).toLatin1());
         QImage image;
@@ -264,6 +266,9 @@ void TstRepository::documentTotals()
         net += line->netAmount;
         vat += line->netOfVat;
         QCOMPARE(line->netAmount, line->amount - line->discount);
+        QCOMPARE(line->amount, line->quantity * line->unitPrice / 1000);
+        // The same figure as the shared VAT helper at 1 %, truncated.
+        QCOMPARE(line->netOfVat, int(Format::netOfVat(line->amount, 1)));
     }
     QCOMPARE(qint64(sale->productsTotal), net);
     QCOMPARE(qint64(sale->amountDue), net);
