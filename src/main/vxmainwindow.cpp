@@ -99,7 +99,7 @@ void VxMainWindow::on_productNavigator_categoryGroupChanged(QString categoryId, 
 
 void VxMainWindow::on_productNavigator_productAdded(QString categoryId, QString groupId, QString productId)
 {
-    VX_DEBUG << "ADD PRODUCT " << categoryId << groupId << productId;
+    VX_DEBUG.nospace().noquote() << "ADD PRODUCT " << categoryId << ' ' << groupId << ' ' << productId;
 }
 
 void VxMainWindow::repolish(QWidget *widget)

@@ -57,7 +57,7 @@ bool VxSaledItemListView::inSelectionHalf(const QMouseEvent *event) const
 void VxSaledItemListView::mousePressEvent(QMouseEvent *event)
 {
     if (inSelectionHalf(event)) {
-        VX_DEBUG << "mousePress bubbled " << event;
+        VX_DEBUG.nospace() << "mousePress bubbled " << event;
         QListView::mousePressEvent(event);
     } else {
         VX_DEBUG << "mousePress" << event;
@@ -67,7 +67,7 @@ void VxSaledItemListView::mousePressEvent(QMouseEvent *event)
 void VxSaledItemListView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (inSelectionHalf(event)) {
-        VX_DEBUG << "mouseRelease bubbled " << event;
+        VX_DEBUG.nospace() << "mouseRelease bubbled " << event;
         QListView::mouseReleaseEvent(event);
     } else {
         VX_DEBUG << "mouseRelease" << event;

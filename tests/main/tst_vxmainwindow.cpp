@@ -7,6 +7,7 @@
 #include "main/vxsidebar.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
+#include "support/logcapture.h"
 #include "util/format.h"
 
 #include <QLCDNumber>
@@ -44,6 +45,7 @@ private slots:
     void closeContentUnchecksMenu();
     void noRepositoryOpensMenu();
     void loadCategoriesReplacesCatalogue();
+    void productAddedOnlyLogs();
 
 private:
     template <typename T = QWidget>
@@ -362,6 +364,16 @@ void TstVxMainWindow::loadCategoriesReplacesCatalogue()
     QVERIFY(navigator->hasNoCategories());
     QCOMPARE(navigator->productView()->rowCountShown(), 0);
     QVERIFY(m_window->grab().width() > 0);
+}
+
+void TstVxMainWindow::productAddedOnlyLogs()
+{
+    LogCapture log(vxlog::DebugLevel);
+    auto *navigator = child<VxProductNavigator>("productNavigator");
+    emit navigator->onProductAdded(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("7"));
+    QVERIFY2(log.contains({QStringLiteral("ADD PRODUCT 2 1 7")}), qPrintable(log.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(child<VxSaledItemListView>("listSaledItems")->lineCount(), 0);
+    QCOMPARE(m_window->documentId(), -1);
 }
 
 QTEST_MAIN(TstVxMainWindow)
