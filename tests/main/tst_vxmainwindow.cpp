@@ -7,6 +7,7 @@
 #include "main/vxsidebar.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
+#include "repository/repositorysettingsview.h"
 #include "support/logcapture.h"
 #include "util/format.h"
 
@@ -236,10 +237,19 @@ void TstVxMainWindow::veritabaniTwice()
     QCOMPARE(spy.at(1).at(0).toInt(), 800);
     QVERIFY(item->isDefault());
     QCOMPARE(sidebar->activeItem(), item);
+    // The settings page opened on the cleared stack.
+    QCOMPARE(content()->count(), 2);
+    auto *first = qobject_cast<RepositorySettingsView *>(content()->currentWidget());
+    QVERIFY(first);
     spy.clear();
     QTest::mouseClick(item, Qt::LeftButton);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 800);
+    // No clearing this time: a second settings page on top of the first.
+    QCOMPARE(content()->count(), 3);
+    QCOMPARE(content()->widget(1), first);
+    QVERIFY(qobject_cast<RepositorySettingsView *>(content()->currentWidget()));
+    QVERIFY(content()->currentWidget() != first);
 }
 
 void TstVxMainWindow::kasaGirisAfterVeritabani()
@@ -337,6 +347,8 @@ void TstVxMainWindow::noRepositoryOpensMenu()
     startWindow();
     QVERIFY(menuButton()->isChecked());
     QVERIFY(m_window->sidebar());
+    QCOMPARE(content()->count(), 2);
+    QVERIFY(qobject_cast<RepositorySettingsView *>(content()->currentWidget()));
     QVERIFY(!m_window->categories());
     QVERIFY(child<VxProductNavigator>("productNavigator")->hasNoCategories());
     QCOMPARE(m_window->documentId(), -1);
