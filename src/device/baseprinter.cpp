@@ -208,17 +208,18 @@ bool BasePrinter::initTwoStation(bool thermal, int timeoutMs, const QString &log
     if (!m_status.received) {
         if (!writeBytes(paperStatusRequest(thermal), QStringLiteral("PAPERSTATUS")))
             return false;
-        QByteArray reply = read();
-        if (!reply.isEmpty()) {
-            // Status the printer sent on its own may come first; the answer is the last byte.
-            if (reply.size() > 4) {
-                QByteArray before = reply.left(reply.size() - 1);
-                readData(before);
-            }
-            notePaperStatus(thermal, quint8(reply.at(reply.size() - 1)) != 0x12);
-        } else {
-            notePaperStatus(thermal, true);
+        const QByteArray reply = read();
+        // Four-byte messages the printer sent on its own (automatic status back) may come
+        // before the one-byte answer, or arrive alone while the answer is still on its way.
+        const int ownStatus = reply.size() - reply.size() % 4;
+        if (ownStatus > 0) {
+            QByteArray status = reply.left(ownStatus);
+            readData(status);
         }
+        if (reply.size() % 4 != 0)
+            notePaperStatus(thermal, quint8(reply.at(ownStatus)) != 0x12);
+        else if (!m_status.received)
+            notePaperStatus(thermal, true);
     }
     m_station = wanted;
     return true;

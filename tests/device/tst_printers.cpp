@@ -104,6 +104,8 @@ private slots:
     void epsonStatusChunks_data();
     void epsonStatusChunks();
     void epsonDrawerLeavesPortOpen();
+    void epsonPaperStatusBehindOwnStatus_data();
+    void epsonPaperStatusBehindOwnStatus();
 
     void ibmSerialJob();
     void ibmPaperStatusReply_data();
@@ -431,6 +433,38 @@ void TestPrinters::epsonDrawerLeavesPortOpen()
 
     PrinterEpsonTMH6000III nowhere(nullptr, QStringLiteral("T127.0.0.1;1"));
     QVERIFY(!nowhere.openDrawer());
+}
+
+// The printer's own four-byte status (switched on by "ASB") can reach the reply to the paper
+// status request before the one-byte answer, or come alone.
+void TestPrinters::epsonPaperStatusBehindOwnStatus_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("received");
+    QTest::addColumn<bool>("paper");
+    QTest::newRow("answer alone") << hex("12") << false << true;
+    QTest::newRow("answer: paper problem") << hex("1E") << false << false;
+    QTest::newRow("own status alone, paper in") << hex("10000000") << true << true;
+    QTest::newRow("own status alone, roll end") << hex("10000C00") << true << false;
+    QTest::newRow("own status, then the answer") << hex("10000000 12") << true << true;
+    QTest::newRow("two own statuses, then the answer") << hex("10000C00 10000000 12") << true << true;
+    QTest::newRow("no answer") << QByteArray() << false << false;
+}
+
+void TestPrinters::epsonPaperStatusBehindOwnStatus()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, received);
+    QFETCH(bool, paper);
+    TcpPeer peer;
+    if (!reply.isEmpty())
+        peer.addReply(hex("100404"), reply);
+    PrinterEpsonTMH6000III printer(nullptr, peer.deviceSpec());
+    QVERIFY(printer.initPrinter(true, 500));
+    QCOMPARE(peer.waitForBytes(8), hex("1B40 1D6174 100404"));
+    QCOMPARE(printer.status().received, received);
+    QCOMPARE(printer.hasPaper(true), paper);
+    printer.close();
 }
 
 // ---- IBM 4610 over a serial line --------------------------------------------------------------
