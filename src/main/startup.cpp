@@ -1,5 +1,6 @@
 #include "main/startup.h"
 
+#include "component/dlgquestion.h"
 #include "component/vxtouchkeyboard.h"
 #include "core/updater.h"
 #include "device/deviceregistry.h"
@@ -20,6 +21,7 @@
 #include <QFontDatabase>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -132,6 +134,20 @@ void applyFonts(QApplication &app)
 // 2 (no printer model configured) or 3 (no usable printer port).
 static int printTestPageCommand()
 {
+    // A driver may ask the person at the till (a slip printer without paper says so in a message
+    // box). At a shell nobody may be there to close it: its text goes to the console instead.
+    QStringList shownMessages;
+    QTimer dismisser;
+    dismisser.setInterval(100);
+    QObject::connect(&dismisser, &QTimer::timeout, [&shownMessages] {
+        auto *dialog = qobject_cast<DlgQuestion *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        shownMessages << dialog->windowTitle() + QStringLiteral(": ") + dialog->message();
+        dialog->reject();
+    });
+    dismisser.start();
+
     IPrinterDevice *printer = DeviceRegistry::printer();
     int code = 0;
     QString message;
@@ -156,6 +172,8 @@ static int printTestPageCommand()
         VX_ERROR << message;
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
+    for (const QString &shown : qAsConst(shownMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(shown));
     DeviceRegistry::releaseAll();
     return code;
 }

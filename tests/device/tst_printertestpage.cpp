@@ -14,6 +14,7 @@ private slots:
     void printsOnConfiguredPrinter();
     void failures_data();
     void failures();
+    void slipPrinterWithoutPaper();
 
 private:
     struct Run
@@ -36,6 +37,8 @@ void TestPrinterTestPage::initTestCase()
 
 TestPrinterTestPage::Run TestPrinterTestPage::runProgram()
 {
+    // The messages are checked in the program's source language, not a translation of them.
+    AppSettings::instance()->setValue(QStringLiteral("language"), QStringLiteral("en"));
     AppSettings::instance()->sync();
     QProcess process;
     process.start(m_program, {QStringLiteral("--print-test-page")});
@@ -94,6 +97,22 @@ void TestPrinterTestPage::failures()
     const Run run = runProgram();
     QCOMPARE(run.code, code);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
+}
+
+// The Star driver tells a missing slip in a message box; at a shell the command must not wait
+// for someone to close it.
+void TestPrinterTestPage::slipPrinterWithoutPaper()
+{
+    TestSettings settings;
+    TcpPeer peer;
+    peer.addReply(QByteArray::fromHex("04"), QByteArray::fromHex("24")); // paper out
+    settings.set("printerModel", "INTER_INT295");
+    settings.set("printerPort", peer.deviceSpec());
+    const Run run = runProgram();
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("could not be printed")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("Yok!")), qPrintable(run.err));
+    QCOMPARE(peer.waitForQuiet(), QByteArray::fromHex("04"));
 }
 
 QTEST_MAIN(TestPrinterTestPage)
