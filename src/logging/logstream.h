@@ -31,7 +31,7 @@ public:
         } else if constexpr (std::is_same_v<T, char>) {
             appendRaw(QString(QLatin1Char(value)));
         } else if constexpr (std::is_integral_v<T>) {
-            appendRaw(QString::number(value));
+            appendInteger(value);
         } else if constexpr (std::is_floating_point_v<T>) {
             appendRaw(QString::number(double(value), 'g', std::is_same_v<T, float> ? 6 : 6));
         } else {
@@ -66,6 +66,26 @@ private:
             appendRaw(text);
     }
     void appendQuoted(const QString &text, QLatin1Char quote);
+
+    // Digits straight into the text: no temporary string for the most common item.
+    template <typename T>
+    void appendInteger(T value)
+    {
+        char digits[24];
+        int n = 0;
+        using U = std::make_unsigned_t<T>;
+        U magnitude = value < 0 ? U(0) - U(value) : U(value);
+        do {
+            digits[n++] = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (value < 0)
+            *m_text += QLatin1Char('-');
+        while (n > 0)
+            *m_text += QLatin1Char(digits[--n]);
+        if (m_space)
+            *m_text += QLatin1Char(' ');
+    }
 
     QString *m_text;
     bool m_quote = true;

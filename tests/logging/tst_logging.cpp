@@ -75,6 +75,18 @@ private slots:
         QCOMPARE(stamp, m.timeUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")));
     }
 
+    void itemsAreWrittenLikeQDebug()
+    {
+        const qint64 big = std::numeric_limits<qint64>::min();
+        VX_INFO << "n" << 0 << -42 << 7u << big << 2.5 << true << 'c' << QByteArray("b\"y") << QStringList{"a"}
+                << QStringLiteral("tab\there");
+        QCOMPARE(sink->messages.size(), 1);
+        QString expected;
+        QDebug(&expected) << "n" << 0 << -42 << 7u << big << 2.5 << true << 'c' << QByteArray("b\"y")
+                          << QStringList{"a"} << QStringLiteral("tab\there");
+        QCOMPARE(sink->messages.first().text.section(QLatin1Char(' '), 1), expected.trimmed());
+    }
+
     void levelThresholdFiltersStatements()
     {
         LogCore::instance().setLevel(InfoLevel);
