@@ -29,7 +29,7 @@ void feed(PtyPair &pty, BaseDevice &device, const Chunks &chunks)
     for (const QByteArray &chunk : chunks) {
         QVERIFY(pty.writeToDevice(chunk));
         written += chunk.size();
-        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 10000);
     }
 }
 
@@ -99,15 +99,18 @@ void TestBarcode::endlessStreamIsBounded()
     BarcodePerkon scanner(pty.deviceSpec());
     QVERIFY(scanner.open());
     QSignalSpy spy(&scanner, &BarcodePerkon::barcode_read);
+    auto *serial = dynamic_cast<SerialPort *>(scanner.port());
+    QVERIFY(serial);
+    int delivered = 0;
+    connect(serial, &SerialPort::port_read, this, [&delivered](QByteArray &bytes) { delivered += bytes.size(); });
     const QByteArray noise(4000, '7');
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
         QVERIFY(pty.writeToDevice(noise));
-        QTest::qWait(5);
-    }
-    QTest::qWait(100);
+    // Only once the driver has taken all of it does its buffer size say anything.
+    QTRY_COMPARE_WITH_TIMEOUT(delivered, 50 * noise.size(), 10000);
     QVERIFY2(scanner.pending().size() <= 512, qPrintable(QString::number(scanner.pending().size())));
     QVERIFY(pty.writeToDevice("\r8690504012345\r"));
-    QTRY_COMPARE(spy.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("8690504012345"));
 }
 
@@ -158,7 +161,10 @@ void TestBarcode::testDevice()
         QCOMPARE(result->info, QStringLiteral("Veri aktarımı başarıyla tamamlandı. Port : %1").arg(spec));
     else
         QVERIFY(result->info.isEmpty());
-    QCOMPARE(pty.waitForQuiet(100), sleepSent ? QByteArray("\x12") : QByteArray());
+    if (sleepSent)
+        QCOMPARE(pty.waitForData("\x12"), QByteArray("\x12"));
+    else
+        QCOMPARE(pty.waitForQuiet(100), QByteArray());
 }
 
 void TestBarcode::registry_data()

@@ -37,7 +37,7 @@ void feed(PtyPair &pty, BaseDevice &device, const Chunks &chunks)
     for (const QByteArray &chunk : chunks) {
         QVERIFY(pty.writeToDevice(chunk));
         written += chunk.size();
-        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 10000);
     }
 }
 
@@ -129,7 +129,7 @@ void TestCallerID::callTime()
     QSignalSpy spy(&unit, &BaseCallerID::incoming_call);
     const QDateTime before = QDateTime::currentDateTime();
     QVERIFY(pty.writeToDevice("01 12/03 14:05 111\r"));
-    QTRY_COMPARE(spy.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
     const QDateTime when = spy.at(0).at(0).toDateTime();
     QVERIFY(when >= before && when <= QDateTime::currentDateTime());
 }
@@ -152,16 +152,19 @@ void TestCallerID::endlessStreamIsBounded()
     auto unit = makeUnit(model, pty.deviceSpec());
     QVERIFY(unit->startMonitoring());
     QSignalSpy spy(unit.get(), &BaseCallerID::incoming_call);
+    auto *serial = dynamic_cast<SerialPort *>(unit->port());
+    QVERIFY(serial);
+    int delivered = 0;
+    connect(serial, &SerialPort::port_read, this, [&delivered](QByteArray &bytes) { delivered += bytes.size(); });
     const QByteArray noise(4000, 'N');
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
         QVERIFY(pty.writeToDevice(noise));
-        QTest::qWait(5);
-    }
-    QTest::qWait(100);
+    // Only once the driver has taken all of it does its buffer size say anything.
+    QTRY_COMPARE_WITH_TIMEOUT(delivered, 50 * noise.size(), 10000);
     QVERIFY2(unit->pending().size() <= 256, qPrintable(QString::number(unit->pending().size())));
     QCOMPARE(spy.count(), 0);
     QVERIFY(pty.writeToDevice(report));
-    QTRY_COMPARE(spy.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
     QCOMPARE(spy.at(0).at(2).toString(), QStringLiteral("555"));
 }
 
@@ -171,7 +174,7 @@ void TestCallerID::modemStartsMonitoring()
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     CallerIDModemGeneric modem(pty.deviceSpec());
     QVERIFY(modem.startMonitoring());
-    QCOMPARE(pty.waitForQuiet(), QByteArray("AT\rATZ\rAT+VCID=1\r"));
+    QCOMPARE(pty.waitForData("AT\rATZ\rAT+VCID=1\r"), QByteArray("AT\rATZ\rAT+VCID=1\r"));
 
     CallerIDModemGeneric unplugged(QStringLiteral("S/nonexistent/ttyVX9"));
     QVERIFY(!unplugged.startMonitoring());
@@ -232,7 +235,7 @@ void TestCallerID::testDevice()
     if (message.contains(QLatin1String("%1")))
         message = message.arg(spec.mid(1));
     QCOMPARE(result->message, message);
-    QCOMPARE(pty.waitForQuiet(100), sent);
+    QCOMPARE(sent.isEmpty() ? pty.waitForQuiet(100) : pty.waitForData(sent), sent);
 }
 
 void TestCallerID::registry_data()

@@ -218,9 +218,9 @@ void TestDeviceRegistry::releaseAllClosesPorts()
     m_settings.set(QStringLiteral("vfdModel"), QStringLiteral("VFD_IPOS_WITH_KEYBOARD"));
     IVfdDevice *display = DeviceRegistry::customerDisplay();
     QVERIFY(display);
-    QCOMPARE(pty.waitForQuiet(), QByteArray("\x1b\x3d\x30\x1b\x40"));
+    QCOMPARE(pty.waitForData("\x1b\x3d\x30\x1b\x40"), QByteArray("\x1b\x3d\x30\x1b\x40"));
     display->showLines(QStringLiteral("A"), QStringLiteral("B"));
-    QVERIFY(!pty.waitForQuiet().isEmpty());
+    QVERIFY(pty.waitForBytes(6).size() > 5);
     const QString tty = QFileInfo(pty.devicePath()).canonicalFilePath();
     const auto openHandles = [&tty] {
         int count = 0;

@@ -46,6 +46,22 @@ QByteArray c20(const QByteArray &text)
     return blanks(before) + text + blanks(20 - before - text.size());
 }
 QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
+
+// What each model sends as soon as it is built.
+QByteArray startUpBytes(const QString &model)
+{
+    static const QMap<QString, QByteArray> bytes = {{"CD7220", hex("1b3d311b11")},  {"IBM", hex("0111140205")},
+                                                    {"MPOS", hex("1b491b53")},       {"IPOS", hex("1b3d301b40")},
+                                                    {"POSSIFY", hex("1b401b111b7408")}};
+    return bytes.value(model);
+}
+
+// Waits until the start-up bytes of a freshly built display are through, then forgets them.
+void skipStartUp(PtyPair &pty, const QString &model)
+{
+    pty.waitForBytes(startUpBytes(model).size());
+    pty.clearReceived();
+}
 } // namespace
 
 class TestDisplays : public QObject
@@ -91,13 +107,8 @@ void TestDisplays::startUpChain_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("CD7220") << "CD7220" << hex("1b3d311b11");
-    QTest::newRow("IBM") << "IBM" << hex("0111140205");
-    QTest::newRow("MPOS") << "MPOS" << hex("1b491b53");
-    QTest::newRow("IPOS") << "IPOS" << hex("1b3d301b40");
-    QTest::newRow("POSSIFY") << "POSSIFY" << hex("1b401b111b7408");
-    QTest::newRow("HENGYU") << "HENGYU" << QByteArray();
-    QTest::newRow("ESCORT") << "ESCORT" << QByteArray();
+    for (const QString &m : allModels)
+        QTest::newRow(qPrintable(m)) << m << startUpBytes(m); // Hengyu and Escort: nothing
 }
 
 void TestDisplays::startUpChain()
@@ -110,7 +121,7 @@ void TestDisplays::startUpChain()
     m_settings.set(QStringLiteral("vfdPort"), pty.deviceSpec(9600));
     std::unique_ptr<BaseVfd> display(factoryFor(model)(QString()));
     QCOMPARE(display->portSpec(), pty.deviceSpec(9600).mid(1));
-    QCOMPARE(pty.waitForQuiet(), bytes);
+    QCOMPARE(pty.waitForData(bytes), bytes);
 }
 
 void TestDisplays::cd7220Lines_data()
@@ -138,10 +149,9 @@ void TestDisplays::cd7220Lines()
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     VFDCD7220 display(pty.deviceSpec(9600));
-    pty.waitForQuiet();
-    pty.clearReceived();
+    skipStartUp(pty, "CD7220");
     display.showLines(line1, line2);
-    QCOMPARE(pty.waitForQuiet(), bytes);
+    QCOMPARE(pty.waitForData(bytes), bytes);
 }
 
 void TestDisplays::modelLines_data()
@@ -180,10 +190,9 @@ void TestDisplays::modelLines()
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     std::unique_ptr<BaseVfd> display(factoryFor(model)(pty.deviceSpec(9600)));
-    pty.waitForQuiet();
-    pty.clearReceived();
+    skipStartUp(pty, model);
     display->showLines(line1, line2);
-    QCOMPARE(pty.waitForQuiet(), bytes);
+    QCOMPARE(pty.waitForData(bytes), bytes);
 }
 
 void TestDisplays::turkishLetters_data()
@@ -204,10 +213,9 @@ void TestDisplays::turkishLetters()
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     std::unique_ptr<BaseVfd> display(factoryFor(model)(pty.deviceSpec(9600)));
-    pty.waitForQuiet();
-    pty.clearReceived();
+    skipStartUp(pty, model);
     display->showLines(QStringLiteral("ÇÖŞ ığü"), QString());
-    QVERIFY2(pty.waitForQuiet().contains(line), pty.received().toHex().constData());
+    QVERIFY2(pty.waitForContains(line).contains(line), pty.received().toHex().constData());
 }
 
 void TestDisplays::mposCacheAndStatus()
@@ -215,7 +223,7 @@ void TestDisplays::mposCacheAndStatus()
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     VFDMPos display(pty.deviceSpec(9600));
-    QCOMPARE(pty.waitForQuiet(), hex("1b491b53"));
+    QCOMPARE(pty.waitForData(hex("1b491b53")), hex("1b491b53"));
     QCOMPARE(display.displayWidth(), 20);
 
     // The status reply (13 bytes, model byte 8) arrives in two pieces while the port is open.
@@ -223,7 +231,7 @@ void TestDisplays::mposCacheAndStatus()
     QVERIFY(pty.writeToDevice(status.left(5)));
     QTest::qWait(30);
     QVERIFY(pty.writeToDevice(status.mid(5)));
-    QTRY_COMPARE(display.displayWidth(), 15);
+    QTRY_COMPARE_WITH_TIMEOUT(display.displayWidth(), 15, 10000);
     QCOMPARE(display.modelByte(), quint8(8));
     QCOMPARE(display.lineCount(), 4);
     QCOMPARE(display.geometryBytes(), hex("ff1000"));
@@ -232,7 +240,8 @@ void TestDisplays::mposCacheAndStatus()
     const QByteArray line1 = blanks(6) + "AB" + blanks(7);
     const QByteArray line2 = blanks(6) + "CD" + blanks(7);
     display.showLines(QStringLiteral("AB"), QStringLiteral("CD"));
-    QCOMPARE(pty.waitForQuiet(), hex("1b49") + hex("1b52011b570f01") + line1 + hex("1b52021b570f01") + line2);
+    const QByteArray both = hex("1b49") + hex("1b52011b570f01") + line1 + hex("1b52021b570f01") + line2;
+    QCOMPARE(pty.waitForData(both), both);
     QCOMPARE(display.lastLine1(), QStringLiteral("AB"));
     QCOMPARE(display.lastLine2(), QStringLiteral("CD"));
 
@@ -241,10 +250,12 @@ void TestDisplays::mposCacheAndStatus()
     QVERIFY(pty.waitForQuiet().isEmpty());
 
     display.showLines(QStringLiteral("AB"), QStringLiteral("EF"));
-    QCOMPARE(pty.waitForQuiet(), hex("1b4302") + hex("1b52021b570f01") + blanks(6) + "EF" + blanks(7));
+    const QByteArray secondOnly = hex("1b4302") + hex("1b52021b570f01") + blanks(6) + "EF" + blanks(7);
+    QCOMPARE(pty.waitForData(secondOnly), secondOnly);
     pty.clearReceived();
     display.showLines(QStringLiteral("GH"), QStringLiteral("EF"));
-    QCOMPARE(pty.waitForQuiet(), hex("1b4301") + hex("1b52011b570f01") + blanks(6) + "GH" + blanks(7));
+    const QByteArray firstOnly = hex("1b4301") + hex("1b52011b570f01") + blanks(6) + "GH" + blanks(7);
+    QCOMPARE(pty.waitForData(firstOnly), firstOnly);
 }
 
 void TestDisplays::mposStatusOfWrongLength()
@@ -283,8 +294,7 @@ void TestDisplays::disabledDisplaySendsNothing()
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     std::unique_ptr<BaseVfd> display(factoryFor(model)(pty.deviceSpec(9600)));
-    pty.waitForQuiet();
-    pty.clearReceived();
+    skipStartUp(pty, model);
     display->setEnabled(false);
     display->showLines(QStringLiteral("A"), QStringLiteral("B"));
     display->showOperatorLines(QStringLiteral("A"), QStringLiteral("B"));
@@ -295,7 +305,7 @@ void TestDisplays::disabledDisplaySendsNothing()
     QVERIFY(pty.waitForQuiet(200).isEmpty());
     display->setEnabled(true);
     display->showLines(QStringLiteral("A"), QStringLiteral("B"));
-    QVERIFY(!pty.waitForQuiet().isEmpty());
+    QVERIFY(!pty.waitForBytes(1).isEmpty());
 }
 
 void TestDisplays::itemAndRateLines()
@@ -318,30 +328,29 @@ void TestDisplays::itemRouting()
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     VFDIPosWithKeyboard ipos(pty.deviceSpec(9600));
-    pty.waitForQuiet();
-    pty.clearReceived();
+    skipStartUp(pty, "IPOS");
     // The iPOS shows an item on the operator side first, then to the customer.
     ipos.showItem(false, QStringLiteral("Su"), QStringLiteral("1"), QStringLiteral("AD"), 0,
                   QStringLiteral("1,00"), 0);
-    const QByteArray all = pty.waitForQuiet();
+    const QByteArray all = pty.waitUntil([](const QByteArray &b) { return b.count(hex("1b3d31")) >= 2; });
     QCOMPARE(all.count(hex("1b3d32")), 2);
     QCOMPARE(all.count(hex("1b3d31")), 2);
     QVERIFY(all.indexOf(hex("1b3d32")) < all.indexOf(hex("1b3d31")));
     pty.clearReceived();
     ipos.showRateLine(true, QStringLiteral("Su"), QStringLiteral("8"), QStringLiteral("KDV"),
                       QStringLiteral("0,08"), 0, 0);
-    QCOMPARE(pty.waitForQuiet().count(hex("1b3d32")), 2);
+    QCOMPARE(pty.waitUntil([](const QByteArray &b) { return b.count(hex("1b3d32")) >= 2; }).count(hex("1b3d32")), 2);
 
     PtyPair pty2;
     QVERIFY(pty2.isReady());
     VFDCD7220 cd(pty2.deviceSpec(9600));
-    pty2.waitForQuiet();
-    pty2.clearReceived();
+    skipStartUp(pty2, "CD7220");
     cd.showItem(true, QStringLiteral("Su"), QStringLiteral("1"), QStringLiteral("AD"), 0, QStringLiteral("1,00"), 0);
     QVERIFY(pty2.waitForQuiet(200).isEmpty()); // no operator side on this model
     cd.showItem(false, QStringLiteral("Su"), QStringLiteral("1"), QStringLiteral("AD"), 0, QStringLiteral("1,00"), 0);
-    QCOMPARE(pty2.waitForQuiet(), hex("1b3d31") + hex("1b5141") + QByteArray("Su                  ") + hex("0d")
-                                      + hex("1b5142") + QByteArray("1     AD     1,00 TL") + hex("0d"));
+    const QByteArray customer = hex("1b3d31") + hex("1b5141") + QByteArray("Su                  ") + hex("0d")
+                                + hex("1b5142") + QByteArray("1     AD     1,00 TL") + hex("0d");
+    QCOMPARE(pty2.waitForData(customer), customer);
 }
 
 void TestDisplays::operatorTexts()
@@ -349,27 +358,30 @@ void TestDisplays::operatorTexts()
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     VFDIPosWithKeyboard ipos(pty.deviceSpec(9600));
-    pty.waitForQuiet();
-    pty.clearReceived();
+    skipStartUp(pty, "IPOS");
     ipos.showSubtotal(12345);
-    QCOMPARE(pty.waitForQuiet(), hex("1b3d321f240101") + QByteArray("Aratoplam:   123,45 ") + hex("1b3d321f240102")
-                                     + QByteArray(" Urun/Hizmet Girisi "));
+    const QByteArray subtotal = hex("1b3d321f240101") + QByteArray("Aratoplam:   123,45 ") + hex("1b3d321f240102")
+                                + QByteArray(" Urun/Hizmet Girisi ");
+    QCOMPARE(pty.waitForData(subtotal), subtotal);
     pty.clearReceived();
     ipos.showTotals(12345, 500);
     const QByteArray totals = c20("Aratoplam:  123,45");
     const QByteArray balance = c20("Bakiye   :    5,00");
-    QCOMPARE(pty.waitForQuiet(), hex("1b3d311f240101") + totals + hex("1b3d311f240102") + balance
-                                     + hex("1b3d321f240101") + totals + hex("1b3d321f240102") + balance);
+    const QByteArray bothSides = hex("1b3d311f240101") + totals + hex("1b3d311f240102") + balance
+                                 + hex("1b3d321f240101") + totals + hex("1b3d321f240102") + balance;
+    QCOMPARE(pty.waitForData(bothSides), bothSides);
 
     PtyPair pty2;
     QVERIFY(pty2.isReady());
     KeyboardHengyu hengyu(pty2.deviceSpec(9600));
-    pty2.waitForQuiet();
+    skipStartUp(pty2, "HENGYU");
     hengyu.showSubtotal(12345);
-    QVERIFY(pty2.waitForQuiet().contains(QByteArray("Ara Toplam:   123,45")));
+    QVERIFY(pty2.waitForContains("Ara Toplam:   123,45").contains(QByteArray("Ara Toplam:   123,45")));
     pty2.clearReceived();
     hengyu.showPaymentInProgress(0, 0, 0);
-    const QByteArray payment = pty2.waitForQuiet();
+    const QByteArray payment = pty2.waitUntil([](const QByteArray &b) {
+        return b.contains(c20("Odeme Isleniyor...")) && b.contains(c20("Odeme Isleniyor"));
+    });
     QVERIFY(payment.contains(c20("Odeme Isleniyor...")));
     QVERIFY(payment.contains(c20("Odeme Isleniyor")));
 }
@@ -383,31 +395,34 @@ void TestDisplays::settingsTexts()
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     VFDCD7220 cd(pty.deviceSpec(9600));
-    pty.waitForQuiet();
-    pty.clearReceived();
+    skipStartUp(pty, "CD7220");
     cd.showWelcome();
-    QCOMPARE(pty.waitForQuiet(), hex("1b3d31") + hex("1b5141") + c20("HOSGELDINIZ") + hex("0d") + hex("1b5142")
-                                     + c20("Voxenta") + hex("0d"));
+    const QByteArray welcome =
+        hex("1b3d31") + hex("1b5141") + c20("HOSGELDINIZ") + hex("0d") + hex("1b5142") + c20("Voxenta") + hex("0d");
+    QCOMPARE(pty.waitForData(welcome), welcome);
     pty.clearReceived();
     cd.showBye();
-    QCOMPARE(pty.waitForQuiet(), hex("1b3d31") + hex("1b5141") + c20("Gule gule") + hex("0d"));
+    const QByteArray bye = hex("1b3d31") + hex("1b5141") + c20("Gule gule") + hex("0d");
+    QCOMPARE(pty.waitForData(bye), bye);
     pty.clearReceived();
     cd.showClosed();
-    QCOMPARE(pty.waitForQuiet(), hex("1b3d31") + hex("1b5142") + c20("KAPALI") + hex("0d"));
+    const QByteArray closed = hex("1b3d31") + hex("1b5142") + c20("KAPALI") + hex("0d");
+    QCOMPARE(pty.waitForData(closed), closed);
 
     // The iPOS says goodbye on both sides, the Hengyu keyboard to the customer only.
     PtyPair pty2;
     QVERIFY(pty2.isReady());
     VFDIPosWithKeyboard ipos(pty2.deviceSpec(9600));
-    pty2.waitForQuiet();
-    pty2.clearReceived();
+    skipStartUp(pty2, "IPOS");
     ipos.showBye();
-    QVERIFY(pty2.waitForQuiet().startsWith(hex("1b3d301f240101") + c20("Gule gule")));
+    const QByteArray iposBye = hex("1b3d301f240101") + c20("Gule gule");
+    QVERIFY(pty2.waitForBytes(iposBye.size()).startsWith(iposBye));
     PtyPair pty3;
     QVERIFY(pty3.isReady());
     KeyboardHengyu hengyu(pty3.deviceSpec(9600));
     hengyu.showBye();
-    QVERIFY(pty3.waitForQuiet().startsWith(hex("1b3d310b") + c20("Gule gule")));
+    const QByteArray hengyuBye = hex("1b3d310b") + c20("Gule gule");
+    QVERIFY(pty3.waitForBytes(hengyuBye.size()).startsWith(hengyuBye));
 }
 
 void TestDisplays::setMode()
@@ -415,12 +430,11 @@ void TestDisplays::setMode()
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     VFDMPos mpos(pty.deviceSpec(9600));
-    pty.waitForQuiet();
-    pty.clearReceived();
+    skipStartUp(pty, "MPOS");
     mpos.setMode(0x102, 3);
-    QCOMPARE(pty.waitForQuiet(), hex("1b440203"));
+    QCOMPARE(pty.waitForData(hex("1b440203")), hex("1b440203"));
     VFDCD7220 cd(pty.deviceSpec(9600));
-    pty.waitForQuiet();
+    pty.waitForBytes(4 + startUpBytes("CD7220").size());
     pty.clearReceived();
     cd.setMode(1, 2);
     QVERIFY(pty.waitForQuiet(200).isEmpty());
@@ -459,7 +473,7 @@ void TestDisplays::testDevice()
     QCOMPARE(result->code, -1);
     QVERIFY(result->message.isEmpty());
     QCOMPARE(result->info, info.arg(tested.deviceSpec(9600)));
-    const QByteArray sent = tested.waitForQuiet();
+    const QByteArray sent = tested.waitForBytes(sequence.size());
     QVERIFY2(sent.startsWith(sequence), sent.toHex().constData());
 }
 

@@ -170,8 +170,12 @@ void TestDrawers::printerDrawer()
     QCOMPARE(result->code, code);
     QCOMPARE(result->message, message);
     // A printer may ask for its status on the way; only the kick matters here.
-    QCOMPARE(printerLine.waitForQuiet(150).contains(GenericKick), printerKicked);
-    QCOMPARE(billLine.waitForQuiet(50).contains(GenericKick), billKicked);
+    // A kick is waited for; where none is due, a short look finds none.
+    const auto kicked = [](PtyPair &line, bool due) {
+        return (due ? line.waitForContains(GenericKick) : line.waitForQuiet(100)).contains(GenericKick);
+    };
+    QCOMPARE(kicked(printerLine, printerKicked), printerKicked);
+    QCOMPARE(kicked(billLine, billKicked), billKicked);
     if (printerModel == QLatin1String("INTER_INT295"))
         QCOMPARE(printerLine.received(), QByteArray()); // the slip printer has no drawer
     // The drawer never builds a printer of its own.

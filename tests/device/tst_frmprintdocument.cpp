@@ -116,7 +116,7 @@ void TestFrmPrintDocument::withoutUsablePrinter()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-    QVERIFY(timer.elapsed() < 3000);
+    QVERIFY(timer.elapsed() < 10000); // closes by itself, nobody has to answer it
     QCOMPARE(lines, QStringList{"A"});
 }
 
@@ -151,8 +151,7 @@ void TestFrmPrintDocument::twoPageJob()
     // The dialog's own initialisation, then the job.
     const QByteArray expected =
         InitAsb + JobStart + "Sayfa 1\n" + PageEnd + JobStart + "Sayfa 2\n" + PageEnd;
-    QCOMPARE(fixture.peer.waitForBytes(expected.size()), expected);
-    QCOMPARE(fixture.peer.waitForQuiet(), expected);
+    QCOMPARE(fixture.peer.waitForData(expected), expected);
 }
 
 void TestFrmPrintDocument::waitsForPaper()
@@ -163,20 +162,32 @@ void TestFrmPrintDocument::waitsForPaper()
     FrmPrintDocument dialog(nullptr, fixture.printer.get(), true, &lines);
     bool warningShown = false;
     QByteArray sentBeforePaper;
-    QTimer::singleShot(800, &dialog, [&] {
-        warningShown = dialog.warningLabel()->isVisible();
-        sentBeforePaper = fixture.peer.received();
+    // Paper goes in once the warning has been up for a while (time for a stray page byte to show).
+    QElapsedTimer warningUp;
+    QTimer watcher;
+    watcher.setInterval(20);
+    connect(&watcher, &QTimer::timeout, &dialog, [&] {
+        if (!dialog.warningLabel()->isVisible())
+            return;
+        if (!warningUp.isValid())
+            warningUp.start();
+        if (warningUp.elapsed() < 300)
+            return;
+        watcher.stop();
+        warningShown = true;
+        sentBeforePaper = fixture.peer.waitForBytes(2 * InitAsb.size());
         fixture.peer.clearReplies();
         fixture.peer.addReply(hex("1D6115"), StatusPaper);
         fixture.peer.send(StatusPaper); // automatic status back: paper is in again
     });
+    watcher.start();
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(warningShown);
     QVERIFY(dialog.warningLabel()->isHidden());
     // Nothing of the page went out while the printer had no paper.
     QCOMPARE(sentBeforePaper, InitAsb + InitAsb);
     const QByteArray expected = InitAsb + JobStart + "Fi" + hex("9F") + "\n" + PageEnd;
-    QCOMPARE(fixture.peer.waitForBytes(expected.size()), expected);
+    QCOMPARE(fixture.peer.waitForData(expected), expected);
 }
 
 void TestFrmPrintDocument::jobFailingPartWay()

@@ -117,7 +117,7 @@ void TestPorts::serialWriteAndRead()
     QVERIFY(port.writeWait(frame, QStringLiteral("LINE")));
     QVERIFY(port.write(QByteArray(), QStringLiteral("EMPTY")));
     QVERIFY(port.writeWait(QByteArray(), QStringLiteral("EMPTY")));
-    QCOMPARE(pty.waitForQuiet(), frame);
+    QCOMPARE(pty.waitForData(frame), frame);
 
     // Synchronous read: what the peer sent, or nothing after the timeout.
     QVERIFY(pty.writeToDevice("\x12\x34"));
@@ -272,6 +272,7 @@ void TestPorts::tcpPeerClosesMidStream()
     QVERIFY(ip.writeWait("abcd", QStringLiteral("LINE")));
     QCOMPARE(peer.waitForBytes(4), QByteArray("abcd"));
     QTRY_COMPARE(peer.connectionCount(), 1);
+    QVERIFY(peer.waitForHangUps(1));
     QThread::msleep(50); // let the hang-up reach our side of the loopback
 
     QVERIFY(!ip.writeWait("efgh", QStringLiteral("LINE")));

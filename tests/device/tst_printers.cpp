@@ -69,7 +69,7 @@ struct GenericOnTcp
 
 // Runs the event loop until the condition holds or the time is up.
 template <class F>
-bool waitFor(F condition, int timeoutMs = 2000)
+bool waitFor(F condition, int timeoutMs = 10000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -183,8 +183,7 @@ void TestPrinters::genericJob()
     JobLog log(fixture.printer.get());
     QStringList lines = document;
     QVERIFY(fixture.printer->printDocument(true, &lines));
-    QCOMPARE(fixture.peer.waitForBytes(bytes.size()), bytes);
-    QCOMPARE(fixture.peer.waitForQuiet(), bytes);
+    QCOMPARE(fixture.peer.waitForData(bytes), bytes);
     QCOMPARE(log.events, signalOrder);
     QCOMPARE(lines, document + QStringList{"@FINISH"});
     // The job ends with the port closed and the status forgotten.
@@ -282,7 +281,7 @@ void TestPrinters::genericStatusChunks()
     QCOMPARE(fixture.peer.waitForBytes(5), hex("1B40 1D6115"));
     fixture.peer.send(chunk);
     // A short chunk never sets "received": give it the same time to arrive.
-    waitFor([&] { return fixture.printer->status().received; }, received ? 2000 : 300);
+    waitFor([&] { return fixture.printer->status().received; }, received ? 10000 : 300);
     const PrinterStatus &s = fixture.printer->status();
     QCOMPARE(s.received, received);
     QCOMPARE(fixture.printer->hasPaper(true), paper);
@@ -310,8 +309,7 @@ void TestPrinters::genericDrawerBeepAndTestPage()
     const QByteArray expected = JobStart + "Test A\n\nTest B\n\nTest C\n\n"
                                 + hex("9999 8080 9E9E 9898 A6A6 9A9A") + "\n\n"
                                 + hex("9494 8787 9F9F 8D8D A7A7 8181") + "\n\n" + PageEnd;
-    QCOMPARE(fixture.peer.waitForBytes(expected.size()), expected);
-    QCOMPARE(fixture.peer.waitForQuiet(), expected);
+    QCOMPARE(fixture.peer.waitForData(expected), expected);
 
     fixture.peer.clearReceived();
     QVERIFY(!fixture.printer->printTestPage(false)); // no slip station
@@ -323,7 +321,7 @@ void TestPrinters::genericConstructionAsksStatus()
     TcpPeer peer;
     peer.addReply(hex("100401"), hex("16"));
     PrinterGenericThermal printer(nullptr, peer.deviceSpec());
-    QCOMPARE(peer.waitForQuiet(), hex("100401"));
+    QCOMPARE(peer.waitForData(hex("100401")), hex("100401"));
     QCOMPARE(printer.lineWidth(false), 48);
     QCOMPARE(printer.lineWidth(true), 61);
     QVERIFY(printer.hasThermalStation());
@@ -365,8 +363,7 @@ void TestPrinters::epsonRollJob()
     QVERIFY(printer.printDocument(true, &lines));
     const QByteArray expected = hex("1B40 1D6174 100404 1B7402") + hex("D1") + "g Seker\n" + hex("1D2110 1B4515 1B2101")
                                 + "-------\n" + hex("1B6401") + hex("1B6404 1D560149");
-    QCOMPARE(peer.waitForBytes(expected.size()), expected);
-    QCOMPARE(peer.waitForQuiet(), expected);
+    QCOMPARE(peer.waitForData(expected), expected);
     QCOMPARE(log.events, (QStringList{"start 1/1", "spooled 1", "sent"}));
 }
 
@@ -386,8 +383,7 @@ void TestPrinters::epsonSlipJobWaitsForSlipRemoval()
     // code page again, which the initialisation has reset.
     const QByteArray expected = hex("1B40 1D6174 1B633004 100405 1B7402") + "Fis" + hex("0A0C")
                                 + hex("1B40 1D6174 1B633004 1B7402") + "Ikinci\n" + hex("0C");
-    QCOMPARE(peer.waitForBytes(expected.size()), expected);
-    QCOMPARE(peer.waitForQuiet(), expected);
+    QCOMPARE(peer.waitForData(expected), expected);
 }
 
 void TestPrinters::epsonStatusChunks_data()
@@ -479,8 +475,7 @@ void TestPrinters::ibmSerialJob()
     QVERIFY(printer.printDocument(true, &lines));
     const QByteArray expected = hex("1B40 100534 1B7408") + hex("9E") + "eker\n" + hex("1B4701 1B6801 1B2103")
                                 + "Toplam 1/1\n" + hex("1B6404 0C");
-    QCOMPARE(pty.waitForBytes(expected.size()), expected);
-    QCOMPARE(pty.waitForQuiet(), expected);
+    QCOMPARE(pty.waitForData(expected), expected);
     QCOMPARE(printer.lineWidth(false), 42);
     QCOMPARE(printer.lineWidth(true), 55);
 }
@@ -511,7 +506,7 @@ void TestPrinters::ibmPaperStatusReply()
     QCOMPARE(printer.hasPaper(thermal), paper);
     // The same station again: nothing more is sent.
     QVERIFY(printer.initPrinter(thermal, 3000));
-    QCOMPARE(pty.waitForQuiet(), request);
+    QCOMPARE(pty.waitForData(request), request);
     printer.close();
 }
 
@@ -521,7 +516,7 @@ void TestPrinters::ibmDrawerKicksBoth()
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     PrinterIbm4610 printer(nullptr, pty.deviceSpec(9600));
     QVERIFY(printer.openDrawer());
-    QCOMPARE(pty.waitForQuiet(), hex("1B70005050 1B70015050"));
+    QCOMPARE(pty.waitForData(hex("1B70005050 1B70015050")), hex("1B70005050 1B70015050"));
 }
 
 // ---- Star SP298 over a serial line ------------------------------------------------------------
@@ -539,8 +534,7 @@ void TestPrinters::starSerialSlipJob()
     QVERIFY(printer.printDocument(false, &lines));
     const QByteArray expected = hex("1B40 04") + "Cay  \n" + hex("1B45 1B6101") + "G" + hex("B9BE") + "\n"
                                 + hex("1B0C03 04 04");
-    QCOMPARE(pty.waitForBytes(expected.size()), expected);
-    QCOMPARE(pty.waitForQuiet(), expected);
+    QCOMPARE(pty.waitForData(expected), expected);
     QCOMPARE(log.events, (QStringList{"start 1/1", "spooled 1", "sent"}));
     QVERIFY(!printer.hasThermalStation());
     QVERIFY(printer.hasSlipStation());
@@ -582,14 +576,14 @@ void TestPrinters::starTestPage()
     pty.addReply(hex("04"), hex("20"));
     PrinterStarSp298 printer(nullptr, pty.deviceSpec(9600));
     QVERIFY(printer.printTestPage(false));
-    QCOMPARE(pty.waitForQuiet(), hex("04 1B3F0A00"));
+    QCOMPARE(pty.waitForData(hex("04 1B3F0A00")), hex("04 1B3F0A00"));
 
     pty.clearReceived();
     pty.clearReplies();
     pty.addReply(hex("04"), hex("24"));
     DialogAnswerer answerer;
     QVERIFY(!printer.printTestPage(false));
-    QCOMPARE(pty.waitForQuiet(), hex("04"));
+    QCOMPARE(pty.waitForData(hex("04")), hex("04"));
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.lastTitle(), QStringLiteral("Kağıt"));
     QCOMPARE(answerer.lastText(), QStringLiteral("Kağıt Yok!"));

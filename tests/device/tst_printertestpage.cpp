@@ -68,7 +68,7 @@ void TestPrinterTestPage::printsOnConfiguredPrinter()
                                 + QByteArray::fromHex("9999 8080 9E9E 9898 A6A6 9A9A 0A0A")
                                 + QByteArray::fromHex("9494 8787 9F9F 8D8D A7A7 8181 0A0A")
                                 + QByteArray::fromHex("0A0A0A0A 1D5600");
-    QCOMPARE(peer.waitForQuiet(), expected);
+    QCOMPARE(peer.waitForData(expected), expected);
 }
 
 void TestPrinterTestPage::failures_data()

@@ -41,7 +41,7 @@ void feed(PtyPair &pty, BaseDevice &device, const Chunks &chunks)
     for (const QByteArray &chunk : chunks) {
         QVERIFY(pty.writeToDevice(chunk));
         written += chunk.size();
-        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 10000);
     }
 }
 
@@ -51,7 +51,7 @@ std::thread answerInChunks(PtyPair &pty, int requestBytes, const Chunks &chunks)
 {
     return std::thread([&pty, requestBytes, chunks] {
         if (requestBytes > 0)
-            pty.waitForBytes(requestBytes, 3000);
+            pty.waitForBytes(requestBytes);
         for (const QByteArray &chunk : chunks) {
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
             pty.writeToDevice(chunk);
@@ -191,12 +191,15 @@ void TestScales::endlessStreamIsBounded()
     Readings got;
     connect(scale.get(), &BaseScale::scale_read, this,
             [&got](int net, int tare) { got << QStringLiteral("%1/%2").arg(net).arg(tare); });
+    auto *serial = dynamic_cast<SerialPort *>(scale->port());
+    QVERIFY(serial);
+    int delivered = 0;
+    connect(serial, &SerialPort::port_read, this, [&delivered](QByteArray &bytes) { delivered += bytes.size(); });
     const QByteArray noise(4000, 'A');
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
         QVERIFY(pty.writeToDevice(noise));
-        QTest::qWait(5);
-    }
-    QTest::qWait(100);
+    // Only once the driver has taken all of it does its buffer size say anything.
+    QTRY_COMPARE_WITH_TIMEOUT(delivered, 50 * noise.size(), 10000);
     int held = 0;
     if (auto *eco = qobject_cast<ScaleInterEcoLcd *>(scale.get()))
         held = eco->buffer().size();

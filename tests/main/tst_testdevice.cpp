@@ -118,9 +118,11 @@ void TestTestDevice::deviceTests()
     QCOMPARE(result->info, info.replace(QLatin1String("<pty>"), pty.deviceSpec()));
     QCOMPARE(result->message, message);
     if (sent == "*")
-        QVERIFY(pty.waitForQuiet(100).contains("Test A"));
-    else
+        QVERIFY(pty.waitForContains("Test A").contains("Test A"));
+    else if (sent.isEmpty())
         QCOMPARE(pty.waitForQuiet(100), sent);
+    else
+        QCOMPARE(pty.waitForData(sent), sent);
 }
 
 void TestTestDevice::describe()
@@ -169,7 +171,10 @@ void TestTestDevice::fromAShell()
     QCOMPARE(QString::fromUtf8(voxenta.readAllStandardOutput()), output);
     if (exitCode == 2)
         QVERIFY(voxenta.readAllStandardError().contains("--test-device needs one of"));
-    QCOMPARE(pty.waitForQuiet(100), exitCode == 0 ? QByteArray("\x07") : QByteArray());
+    if (exitCode == 0)
+        QCOMPARE(pty.waitForData("\x07"), QByteArray("\x07"));
+    else
+        QCOMPARE(pty.waitForQuiet(100), QByteArray());
 }
 
 QTEST_MAIN(TestTestDevice)

@@ -1,5 +1,6 @@
 #include "support/ptypair.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -7,12 +8,12 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 
 PtyPair::PtyPair(bool startNow)
 {
@@ -67,11 +68,7 @@ bool PtyPair::start(int timeoutMs)
         }
         QThread::msleep(10);
     }
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.clear();
-        m_replyScan = 0;
-    }
+    clearReceived();
     openPeer();
     if (m_fd < 0) {
         m_error = QStringLiteral("cannot open ") + peerPath();
@@ -102,6 +99,7 @@ void PtyPair::closePeer()
     m_stopReader = true;
     if (m_reader.joinable())
         m_reader.join();
+    std::lock_guard<std::recursive_mutex> lock(m_writing);
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -137,73 +135,47 @@ void PtyPair::readerLoop()
         const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
         if (n <= 0)
             continue;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.append(buffer, int(n));
-        for (bool matched = true; matched;) {
-            matched = false;
-            for (const auto &reply : m_replies) {
-                const int at = m_received.indexOf(reply.first, m_replyScan);
-                if (at >= 0) {
-                    m_replyScan = at + reply.first.size();
-                    if (::write(m_fd, reply.second.constData(), size_t(reply.second.size())) < 0) {
-                    }
-                    matched = true;
-                    break;
-                }
-            }
+        QByteArray answers;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            answers = recordLocked(QByteArray(buffer, int(n)));
         }
-        m_arrived.notify_all();
+        // A driver blocked in a read gets its answer even when the line is slow to drain.
+        if (!answers.isEmpty())
+            writeAll(answers, DefaultTimeoutMs, false);
     }
 }
 
-QByteArray PtyPair::received() const
+bool PtyPair::writeToDevice(const QByteArray &bytes, int timeoutMs)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_received;
+    const bool driverThread = QCoreApplication::instance()
+                              && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return writeAll(bytes, timeoutMs, driverThread);
 }
 
-QByteArray PtyPair::waitForBytes(int count, int timeoutMs) const
+bool PtyPair::writeAll(const QByteArray &bytes, int timeoutMs, bool runEvents)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_received.size() >= count; });
-    return m_received;
-}
-
-QByteArray PtyPair::waitForQuiet(int quietMs, int timeoutMs) const
-{
-    QElapsedTimer total;
-    total.start();
-    std::unique_lock<std::mutex> lock(m_mutex);
-    for (;;) {
-        const int before = m_received.size();
-        m_arrived.wait_for(lock, std::chrono::milliseconds(quietMs));
-        if (m_received.size() == before || total.elapsed() > timeoutMs)
-            return m_received;
+    std::lock_guard<std::recursive_mutex> lock(m_writing);
+    QElapsedTimer timer;
+    timer.start();
+    int done = 0;
+    while (done < bytes.size()) {
+        if (m_fd < 0 || m_stopReader)
+            return false;
+        const ssize_t n = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += int(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        // The line is full until the driver reads; it usually runs on this thread's event loop.
+        if (runEvents)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pollfd pfd{m_fd, POLLOUT, 0};
+        ::poll(&pfd, 1, 10);
     }
-}
-
-void PtyPair::clearReceived()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_received.clear();
-    m_replyScan = 0;
-}
-
-bool PtyPair::writeToDevice(const QByteArray &bytes)
-{
-    if (m_fd < 0)
-        return false;
-    return ::write(m_fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-}
-
-void PtyPair::addReply(const QByteArray &request, const QByteArray &answer)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_replies.emplace_back(request, answer);
-}
-
-void PtyPair::clearReplies()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_replies.clear();
+    return true;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "support/byterecorder.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 class QProcess;
 
@@ -20,10 +20,12 @@ class QProcess;
 //     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
 //     device.attachPort(pty.deviceSpec(9600), 3000, false);
 //     pty.addReply(QByteArray("\x1b\x53"), status);   // answer a status request
-//     QCOMPARE(pty.waitForBytes(3), QByteArray("\x1b\x49\x0a"));
+//     QCOMPARE(pty.waitForData("\x1b\x49\x0a"), QByteArray("\x1b\x49\x0a"));
+//
+// The waits (received, waitForBytes, waitForData, ...) come from ByteRecorder.
 //
 // stop() kills socat (the peripheral "vanishes"); start() brings it back under the same names.
-class PtyPair
+class PtyPair : public ByteRecorder
 {
 public:
     explicit PtyPair(bool startNow = true);
@@ -32,7 +34,7 @@ public:
     PtyPair(const PtyPair &) = delete;
     PtyPair &operator=(const PtyPair &) = delete;
 
-    bool start(int timeoutMs = 5000);
+    bool start(int timeoutMs = DefaultTimeoutMs);
     void stop();
     bool isReady() const { return m_ready; }
     QString errorText() const { return m_error; }
@@ -44,22 +46,16 @@ public:
     // "S<devicePath>" or "S<devicePath>|<baud>" for BaseDevice::attachPort.
     QString deviceSpec(int baud = 0) const;
 
-    // Everything received so far / wait until at least count bytes arrived (then return all).
-    QByteArray received() const;
-    QByteArray waitForBytes(int count, int timeoutMs = 3000) const;
-    // Waits until no byte arrived for quietMs, then returns all bytes received.
-    QByteArray waitForQuiet(int quietMs = 150, int timeoutMs = 3000) const;
-    void clearReceived();
-
-    bool writeToDevice(const QByteArray &bytes);
-    // Whenever the received bytes contain request (after the last match), answer is written back.
-    void addReply(const QByteArray &request, const QByteArray &answer);
-    void clearReplies();
+    // Writes all of bytes towards the driver. While the line is full it waits for the driver to
+    // take bytes off it (running this thread's event loop, where the driver usually lives);
+    // false when the peer is closed or the line stays full until the deadline.
+    bool writeToDevice(const QByteArray &bytes, int timeoutMs = DefaultTimeoutMs);
 
 private:
     void readerLoop();
     void openPeer();
     void closePeer();
+    bool writeAll(const QByteArray &bytes, int timeoutMs, bool runEvents);
 
     QTemporaryDir m_dir;
     QProcess *m_socat = nullptr;
@@ -69,9 +65,5 @@ private:
     int m_fd = -1;
     std::thread m_reader;
     std::atomic<bool> m_stopReader{false};
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_arrived;
-    QByteArray m_received;
-    int m_replyScan = 0;
-    std::vector<std::pair<QByteArray, QByteArray>> m_replies;
+    std::recursive_mutex m_writing; // test writes and canned answers never interleave
 };

@@ -1,6 +1,5 @@
 #include "support/tcppeer.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -40,12 +39,16 @@ public slots:
     {
         const auto sockets = m_sockets;
         m_sockets.clear();
+        int dropped = 0;
         for (QTcpSocket *s : sockets) {
             if (s) {
                 s->abort();
                 s->deleteLater();
+                ++dropped;
             }
         }
+        if (dropped > 0)
+            m_owner->onHangUps(dropped);
     }
     void send(const QByteArray &bytes)
     {
@@ -146,23 +149,17 @@ void TcpPeer::onConnection()
 void TcpPeer::onBytes(const QByteArray &bytes, QByteArray *answer, bool *hangUp)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_received.append(bytes);
-    for (bool matched = true; matched;) {
-        matched = false;
-        for (const auto &reply : m_replies) {
-            const int at = m_received.indexOf(reply.first, m_replyScan);
-            if (at >= 0) {
-                m_replyScan = at + reply.first.size();
-                answer->append(reply.second);
-                matched = true;
-                break;
-            }
-        }
-    }
-    if (m_closeAfter > 0 && m_received.size() >= m_closeAfter) {
+    *answer = recordLocked(bytes);
+    if (m_closeAfter > 0 && receivedCountLocked() >= m_closeAfter) {
         *hangUp = true;
         m_closeAfter = 0;
     }
+}
+
+void TcpPeer::onHangUps(int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hangUps += count;
     m_changed.notify_all();
 }
 
@@ -178,49 +175,10 @@ bool TcpPeer::waitForConnections(int count, int timeoutMs) const
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_connections >= count; });
 }
 
-QByteArray TcpPeer::received() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_received;
-}
-
-QByteArray TcpPeer::waitForBytes(int count, int timeoutMs) const
+bool TcpPeer::waitForHangUps(int count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_received.size() >= count; });
-    return m_received;
-}
-
-QByteArray TcpPeer::waitForQuiet(int quietMs, int timeoutMs) const
-{
-    QElapsedTimer total;
-    total.start();
-    std::unique_lock<std::mutex> lock(m_mutex);
-    for (;;) {
-        const int before = m_received.size();
-        m_changed.wait_for(lock, std::chrono::milliseconds(quietMs));
-        if (m_received.size() == before || total.elapsed() > timeoutMs)
-            return m_received;
-    }
-}
-
-void TcpPeer::clearReceived()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_received.clear();
-    m_replyScan = 0;
-}
-
-void TcpPeer::addReply(const QByteArray &request, const QByteArray &answer)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_replies.emplace_back(request, answer);
-}
-
-void TcpPeer::clearReplies()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_replies.clear();
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_hangUps >= count; });
 }
 
 void TcpPeer::closeAfter(int byteCount)

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "support/byterecorder.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QString>
-
-#include <condition_variable>
-#include <mutex>
-#include <utility>
-#include <vector>
 
 class QThread;
 class TcpPeerWorker;
@@ -19,8 +16,10 @@ class TcpPeerWorker;
 //     device.attachPort(peer.deviceSpec(), 3000, false);
 //     peer.addReply("\x10\x04\x01", "\x12");          // answer a status request
 //     peer.closeAfter(4);                             // hang up once 4 bytes arrived
-//     QCOMPARE(peer.waitForBytes(4), expected);
-class TcpPeer
+//     QCOMPARE(peer.waitForData(expected), expected);
+//
+// The waits (received, waitForBytes, waitForData, ...) come from ByteRecorder.
+class TcpPeer : public ByteRecorder
 {
 public:
     explicit TcpPeer(bool listenNow = true);
@@ -39,15 +38,11 @@ public:
     QString spec() const { return QStringLiteral("127.0.0.1;%1").arg(m_port); }
 
     int connectionCount() const;     // connections accepted so far
-    bool waitForConnections(int count, int timeoutMs = 3000) const;
-    QByteArray received() const;
-    QByteArray waitForBytes(int count, int timeoutMs = 3000) const;
-    QByteArray waitForQuiet(int quietMs = 150, int timeoutMs = 3000) const;
-    void clearReceived();
+    bool waitForConnections(int count, int timeoutMs = DefaultTimeoutMs) const;
+    // Until this peer has hung up on count connections (closeAfter, dropConnections, stop).
+    bool waitForHangUps(int count, int timeoutMs = DefaultTimeoutMs) const;
 
     void send(const QByteArray &bytes);              // to every open connection
-    void addReply(const QByteArray &request, const QByteArray &answer);
-    void clearReplies();
     void closeAfter(int byteCount);                  // drop connections once this many bytes arrived (0: off)
     void dropConnections();                          // hang up now, keep listening
 
@@ -55,16 +50,13 @@ private:
     friend class TcpPeerWorker;
     void onBytes(const QByteArray &bytes, QByteArray *answer, bool *hangUp);
     void onConnection();
+    void onHangUps(int count);
 
     QThread *m_thread;
     TcpPeerWorker *m_worker;
     quint16 m_port = 0;
 
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
-    QByteArray m_received;
-    int m_replyScan = 0;
     int m_connections = 0;
+    int m_hangUps = 0;
     int m_closeAfter = 0;
-    std::vector<std::pair<QByteArray, QByteArray>> m_replies;
 };
