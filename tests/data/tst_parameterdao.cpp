@@ -2,6 +2,7 @@
 #include "data/autodisposerlist.h"
 #include "data/parameterdao.h"
 #include "data/parameterentity.h"
+#include "support/logcapture.h"
 #include "support/shareddatabase.h"
 
 #include <QApplication>
@@ -126,21 +127,25 @@ private slots:
         QCOMPARE(codes(QString()), QStringList{"kept"});
     }
 
-    // A failed statement rolls the whole open transaction back under both drivers.
+    // A failed statement rolls the whole open transaction back under both drivers; the log
+    // names the step and asks for the rollback.
     void failureRollsBack_data()
     {
         QTest::addColumn<int>("operation");
-        QTest::newRow("list") << 0;
-        QTest::newRow("setValue") << 1;
-        QTest::newRow("clearValues") << 2;
-        QTest::newRow("toSettings") << 3;
+        QTest::addColumn<QString>("context");
+        QTest::newRow("list") << 0 << "list prepare";
+        QTest::newRow("setValue") << 1 << "deleteParameter prepare";
+        QTest::newRow("clearValues") << 2 << "clearValues prepare";
+        QTest::newRow("toSettings") << 3 << "toSettings prepare";
     }
     void failureRollsBack()
     {
         QFETCH(int, operation);
+        QFETCH(QString, context);
         QCOMPARE(Connection::commit(), -1);
         QVERIFY(m_dao.setValue(QStringLiteral("uncommitted"), QStringLiteral("1")));
         QVERIFY(QSqlQuery(Connection::database()).exec(QStringLiteral("DROP TABLE POS_PARAMETER")));
+        LogCapture log;
         switch (operation) {
         case 0: {
             AutoDisposerList list;
@@ -159,6 +164,9 @@ private slots:
             QVERIFY(settings->isEmpty());
         }
         }
+        QVERIFY2(log.contains({QStringLiteral("SQL ERROR:"), context, QStringLiteral("true")}),
+                 qPrintable(log.texts().join(QLatin1Char('\n'))));
+        QVERIFY(log.contains({QStringLiteral("Transaction rollback completed since the errors above")}));
         // The drop went with the rest: the committed rows are back, the uncommitted one gone.
         QCOMPARE(codes(QString()), (QStringList{"a.x", "a.y", "a_q", "ab", "b.z"}));
     }

@@ -106,6 +106,7 @@ private slots:
         QVERIFY(query.exec(QStringLiteral("create table marker (a integer)")));
         QVERIFY(query.exec(QStringLiteral("insert into marker values (1)")));
         QVERIFY(!m_dao.loadVersion(1));
+        QVERIFY(m_log.contains({QStringLiteral("SQL ERROR:"), QStringLiteral("loadVersion prepare"), QStringLiteral("false")}));
         const bool sqlite = m_driver == QLatin1String("QSQLITE");
         QCOMPARE(Connection::tableExists(QStringLiteral("marker")), sqlite);
     }
