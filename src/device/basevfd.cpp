@@ -6,6 +6,18 @@
 
 #include <QTextCodec>
 
+namespace {
+// A product name or settings text with a control byte (ESC, CR ...) would reach the display
+// as a command of its own; on the glass it is a blank.
+void blankControls(QByteArray &bytes)
+{
+    for (char &c : bytes) {
+        if (uchar(c) < 0x20 || uchar(c) == 0x7f)
+            c = ' ';
+    }
+}
+} // namespace
+
 BaseVfd::BaseVfd(QObject *parent) : BaseDevice(parent) {}
 
 QString BaseVfd::setting(const char *key) { return AppSettings::instance()->textValue(QLatin1String(key)); }
@@ -79,12 +91,15 @@ QByteArray BaseVfd::codePageLine(const QString &text)
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
+    blankControls(bytes);
     return Format::centerBytes(bytes, LineWidth);
 }
 
 QByteArray BaseVfd::foldedLine(const QString &text, int width)
 {
-    return Format::centerTextBytes(Format::foldTurkish(text), width);
+    QByteArray bytes = Format::centerTextBytes(Format::foldTurkish(text), width);
+    blankControls(bytes);
+    return bytes;
 }
 
 void BaseVfd::showTestLines() { showLines(QStringLiteral("Voxenta"), QStringLiteral("1.0.23")); }

@@ -47,9 +47,9 @@ public:
     static QString itemLine1(const QString &name);
     static QString itemLine2(const QString &quantity, const QString &unit, const QString &amount);
     static QString rateLine2(const QString &rate, const QString &label, const QString &amount, bool spaced);
-    // A line in code page 857, cut at the first zero byte and centred to 20 bytes.
+    // A line in code page 857, cut at the first zero byte, control bytes blanked, centred to 20 bytes.
     static QByteArray codePageLine(const QString &text);
-    // A line folded to ASCII and centred to width.
+    // A line folded to ASCII, control bytes blanked, centred to width.
     static QByteArray foldedLine(const QString &text, int width = LineWidth);
 
 public slots:

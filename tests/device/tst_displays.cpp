@@ -78,6 +78,8 @@ private slots:
     void modelLines();
     void turkishLetters_data();
     void turkishLetters();
+    void controlBytesBlanked_data();
+    void controlBytesBlanked();
     void mposCacheAndStatus();
     void mposStatusOfWrongLength();
     void disabledDisplaySendsNothing_data();
@@ -216,6 +218,32 @@ void TestDisplays::turkishLetters()
     skipStartUp(pty, model);
     display->showLines(QStringLiteral("ÇÖŞ ığü"), QString());
     QVERIFY2(pty.waitForContains(line).contains(line), pty.received().toHex().constData());
+}
+
+void TestDisplays::controlBytesBlanked_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("bytes"); // what showLines("A<ESC><CR>B", "") sends
+    const QByteArray line = c20("A  B");
+    QTest::newRow("CD7220") << "CD7220" << hex("1b3d311b5141") + line + hex("0d");
+    QTest::newRow("IBM") << "IBM" << hex("1000") + line + hex("1014") + blanks(20);
+    QTest::newRow("MPOS") << "MPOS" << hex("1b4301") + hex("1b52011b571401") + line;
+    QTest::newRow("POSSIFY") << "POSSIFY" << hex("1b401f240101") + line;
+    QTest::newRow("IPOS") << "IPOS" << hex("1b3d311f240101") + line + hex("1b3d311f240102") + blanks(20);
+    QTest::newRow("HENGYU") << "HENGYU" << hex("1b3d310b") + line;
+}
+
+// A name with control bytes must not send commands of its own to the display.
+void TestDisplays::controlBytesBlanked()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, bytes);
+    PtyPair pty;
+    QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
+    std::unique_ptr<BaseVfd> display(factoryFor(model)(pty.deviceSpec(9600)));
+    skipStartUp(pty, model);
+    display->showLines(QString::fromLatin1("A\x1b\rB"), QString());
+    QCOMPARE(pty.waitForData(bytes), bytes);
 }
 
 void TestDisplays::mposCacheAndStatus()
