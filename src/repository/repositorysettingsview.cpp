@@ -146,6 +146,10 @@ void RepositorySettingsView::on_btTestConnection_clicked()
                                   ui->chSqliteWALMode->isChecked())
                      .isOpen();
     } else if (ui->rbMain->isChecked()) {
+        // The operator asks for this test: a retry declined earlier (say on the shared connection
+        // at start-up) must not turn it into "Test Failed!" without trying.
+        if (Connection::retryDeclined())
+            Connection::reset();
         opened = Connection::open(name, QStringLiteral("QPSQL"), DefaultDatabase, ui->tePSHost->text(),
                                   ui->spPSPort->value(), ui->tePSUser->text(), ui->tePSPass->text(),
                                   ui->chSqliteWALMode->isChecked())

@@ -256,6 +256,27 @@ private slots:
         }
     }
 
+    // A retry declined earlier on the shared connection does not stop the operator's own test.
+    void testAfterDeclinedRetry()
+    {
+        settings()->setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
+        settings()->setValue(QStringLiteral("databaseHost"), QStringLiteral("127.0.0.1"));
+        settings()->setValue(QStringLiteral("databasePort"), PgServer::unusedPort());
+        {
+            DialogAnswerer answerer({false});
+            QVERIFY(!Connection::database().isValid());
+            QVERIFY(Connection::retryDeclined());
+        }
+        RepositorySettingsView view;
+        view.show();
+        fillMain(Form(&view), PgServer::unusedPort());
+        DialogAnswerer answerer({false});
+        QTest::mouseClick(Form(&view).btTestConnection, Qt::LeftButton);
+        QCOMPARE(answerer.questions(), 1);
+        QCOMPARE(answerer.lastText(), QStringLiteral("Test Failed!"));
+        QVERIFY(!Connection::retryDeclined());
+    }
+
     // Create Schema prepares the database just configured and installs its repository.
     void createSchemaSqlite()
     {
