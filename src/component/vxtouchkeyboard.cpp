@@ -219,7 +219,8 @@ void VxTouchKeyboard::onKeyClicked(VxTouchKeyboardKey *button, QMouseEvent *clic
     // A non-zero timestamp: the POS keyboard mappings treat such events like hardware keys.
     event->setTimestamp(1);
 
-    if (sendKey == Qt::Key_Tab || sendKey == Qt::Key_Enter)
+    // A keyboard held open by its host may be tapped with nothing being edited.
+    if (m_control && (sendKey == Qt::Key_Tab || sendKey == Qt::Key_Enter))
         emit editingFinished(m_control, true);
     if (m_shiftActive)
         setShift(false);

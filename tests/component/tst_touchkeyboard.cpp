@@ -302,6 +302,12 @@ private slots:
         focus(m_button);
         QTest::qWait(200);
         QVERIFY(m_keyboard->isVisible()); // held by the host
+        {
+            // Nothing is being edited: a tap on Tab finishes nothing.
+            QSignalSpy finished(m_keyboard, &VxTouchKeyboard::editingFinished);
+            tap(QStringLiteral("Tab"));
+            QCOMPARE(finished.count(), 0);
+        }
         VxTouchKeyboard::attachToHost(nullptr, false);
         QCOMPARE(pageLayout->indexOf(m_keyboard), -1);
         QCOMPARE(m_keyboard->parentWidget(), m_window);
