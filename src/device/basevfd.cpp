@@ -120,7 +120,12 @@ RDtoResult *BaseVfd::testDevice(const QString &portSpec, bool hwFlow)
     const QString info = testSequence();
     showTestLines();
     closePort();
-    if (!info.isEmpty())
-        result->info = info.arg(portSpec);
+    // An installer reads the code: a display that did not take its test bytes is no success.
+    if (info.isEmpty()) {
+        result->code = -9902;
+        result->message = tr("Port write error");
+        return result;
+    }
+    result->info = info.arg(portSpec);
     return result;
 }

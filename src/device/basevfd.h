@@ -60,7 +60,8 @@ protected:
     bool startUp(const QString &portSpec, bool hwFlow, const CommandList &chain);
     // Writes each command only while the ones before it were written; true when all were.
     bool runChain(const CommandList &chain);
-    // Sends the model's test bytes; returns the success text (with %1 for the port), or empty.
+    // Sends the model's test bytes; returns the success text (with %1 for the port), or empty
+    // when the bytes could not be written.
     virtual QString testSequence() = 0;
     virtual void showTestLines();
     static QString setting(const char *key);

@@ -39,6 +39,5 @@ void VFDCD7220::showLines(const QString &line1, const QString &line2)
 
 QString VFDCD7220::testSequence()
 {
-    runChain(startUpChain());
-    return successText();
+    return runChain(startUpChain()) ? successText() : QString();
 }

@@ -104,6 +104,7 @@ void VFDMPos::takeStatus(const QByteArray &reply)
 
 QString VFDMPos::testSequence()
 {
-    writeCommand(0x1B49, QStringLiteral("INIT"));
+    if (!writeCommand(0x1B49, QStringLiteral("INIT")))
+        return QString();
     return tr("Kapatma Sinyali başarıyla gönderildi. Port : %1");
 }

@@ -47,6 +47,5 @@ void VFDPossifyPL100F::showLines(const QString &line1, const QString &line2)
 QString VFDPossifyPL100F::testSequence()
 {
     const CommandList chain = {startUpChain().at(0), startUpChain().at(1)};
-    runChain(chain);
-    return successText();
+    return runChain(chain) ? successText() : QString();
 }

@@ -92,6 +92,8 @@ private slots:
     void testDevice_data();
     void testDevice();
     void testDeviceFailures();
+    void testDeviceLineLost_data();
+    void testDeviceLineLost();
     void portThatDoesNotOpen();
     void overTcp();
 
@@ -520,6 +522,59 @@ void TestDisplays::testDeviceFailures()
     std::unique_ptr<RDtoResult> badBaud(display.testDevice(QStringLiteral("SttyS3|fast"), false));
     QCOMPARE(badBaud->code, -9902);
     QCOMPARE(badBaud->message, QStringLiteral("Port geçişi yapılamadı SttyS3|fast"));
+}
+
+namespace {
+// The model's own test sequence, run on a line that dies just after the test opened it.
+template <class Model>
+class LineLostDuringTest : public Model
+{
+public:
+    LineLostDuringTest(const QString &spec, PtyPair *line) : Model(spec), m_line(line) {}
+
+protected:
+    QString testSequence() override
+    {
+        m_line->stop();
+        return Model::testSequence();
+    }
+
+private:
+    PtyPair *m_line;
+};
+using LostFactory = std::function<BaseVfd *(const QString &spec, PtyPair *line)>;
+} // namespace
+Q_DECLARE_METATYPE(LostFactory)
+
+void TestDisplays::testDeviceLineLost_data()
+{
+    QTest::addColumn<LostFactory>("make");
+    QTest::newRow("CD7220") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
+        return new LineLostDuringTest<VFDCD7220>(s, l);
+    });
+    QTest::newRow("IBM") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
+        return new LineLostDuringTest<VFDIbmSurePos500>(s, l);
+    });
+    QTest::newRow("MPOS") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
+        return new LineLostDuringTest<VFDMPos>(s, l);
+    });
+    QTest::newRow("POSSIFY") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
+        return new LineLostDuringTest<VFDPossifyPL100F>(s, l);
+    });
+}
+
+// Test bytes that never reached the display are a failure, not "successfully sent".
+void TestDisplays::testDeviceLineLost()
+{
+    QFETCH(LostFactory, make);
+    PtyPair tested;
+    QVERIFY2(tested.isReady(), qPrintable(tested.errorText()));
+    std::unique_ptr<BaseVfd> display(make(QStringLiteral("X"), &tested));
+    std::unique_ptr<RDtoResult> result(display->testDevice(tested.deviceSpec(9600), false));
+    QCOMPARE(result->code, -9902);
+    QCOMPARE(result->message, QStringLiteral("Port write error"));
+    QVERIFY(result->info.isEmpty());
+    QVERIFY(!result->isSuccess());
 }
 
 void TestDisplays::portThatDoesNotOpen()
