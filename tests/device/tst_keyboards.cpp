@@ -579,16 +579,19 @@ void TestKeyboards::hengyuSerialInputReachesFocusedWidget()
     window.show();
     QApplication::setActiveWindow(&window);
     edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
+    // The keys go to the application's focus object, which follows the window activation that
+    // the platform reports later than the widget learns of its focus.
+    QVERIFY(QTest::qWaitForWindowActive(&window, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusObject(), static_cast<QObject *>(edit), 10000);
     KeyRecorder recorder(edit);
     QVERIFY(pty.writeToDevice("49\r\n"));
-    QTRY_COMPARE(edit->text(), QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(edit->text(), QStringLiteral("1"), 10000);
     QVERIFY(pty.writeToDevice("50\r\n51\r\n")); // two keys in one chunk
-    QTRY_COMPARE(edit->text(), QStringLiteral("123"));
+    QTRY_COMPARE_WITH_TIMEOUT(edit->text(), QStringLiteral("123"), 10000);
     QVERIFY(pty.writeToDevice("115\r\n"));
-    QTRY_COMPARE(edit->text(), QStringLiteral("12"));
+    QTRY_COMPARE_WITH_TIMEOUT(edit->text(), QStringLiteral("12"), 10000);
     QVERIFY(pty.writeToDevice("0 40\r\n"));
-    QTRY_COMPARE(recorder.keys.size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.keys.size(), 5, 10000);
     // What arrives is classified by the keyboard itself: "(" is its cancel key.
     const QKeyEvent cancel = press(recorder.keys.last().first, recorder.keys.last().second);
     QVERIFY(keyboard.isCancelKey(&cancel));

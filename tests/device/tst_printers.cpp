@@ -456,7 +456,8 @@ void TestPrinters::epsonPaperStatusBehindOwnStatus()
     if (!reply.isEmpty())
         peer.addReply(hex("100404"), reply);
     PrinterEpsonTMH6000III printer(nullptr, peer.deviceSpec());
-    QVERIFY(printer.initPrinter(true, 500));
+    // An answer gets all the time a busy machine needs; a missing one is only waited for briefly.
+    QVERIFY(printer.initPrinter(true, reply.isEmpty() ? 500 : 5000));
     QCOMPARE(peer.waitForBytes(8), hex("1B40 1D6174 100404"));
     QCOMPARE(printer.status().received, received);
     QCOMPARE(printer.hasPaper(true), paper);

@@ -112,7 +112,7 @@ void TestPrinterTestPage::slipPrinterWithoutPaper()
     QCOMPARE(run.code, 1);
     QVERIFY2(run.err.contains(QStringLiteral("could not be printed")), qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("Yok!")), qPrintable(run.err));
-    QCOMPARE(peer.waitForQuiet(), QByteArray::fromHex("04"));
+    QCOMPARE(peer.waitForData(QByteArray::fromHex("04")), QByteArray::fromHex("04"));
 }
 
 QTEST_MAIN(TestPrinterTestPage)

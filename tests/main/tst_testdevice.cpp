@@ -161,6 +161,8 @@ void TestTestDevice::fromAShell()
     TestSettings store;
     store.set(QStringLiteral("cashDrawerModel"), QStringLiteral("CASHDRAWER_IBM_SUREPOS500"));
     store.set(QStringLiteral("vfdPort"), vfdPort == QLatin1String("<pty>") ? pty.deviceSpec() : vfdPort);
+    // The output is checked in the program's source language, not a translation of it.
+    store.set(QStringLiteral("language"), QStringLiteral("en"));
     AppSettings::instance()->sync();
 
     QProcess voxenta;
