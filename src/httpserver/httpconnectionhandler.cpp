@@ -23,6 +23,9 @@ const char *HttpConnectionHandler::tag() const
 static const char *const kEntityTooLarge =
     "HTTP/1.1 413 entity too large\r\nConnection: close\r\n\r\n413 Entity too large\r\n";
 
+// Bytes taken off the socket per read call; a request spans several reads only when it is large.
+static const int kReadChunk = 16384;
+
 HttpConnectionHandler::HttpConnectionHandler(const HttpServerConfig &config,
                                              HttpRequestHandler *requestHandler,
                                              const QSslConfiguration *sslConfiguration)
@@ -35,6 +38,8 @@ HttpConnectionHandler::HttpConnectionHandler(const HttpServerConfig &config,
     VX_DEBUG << tag() << "thread started";
     moveToThread(m_thread);
     m_readTimer.setSingleShot(true);
+    m_clock.start();
+    m_input.resize(kReadChunk);
     createSocket();
     m_socket->moveToThread(m_thread);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnectionHandler::read);
@@ -98,8 +103,10 @@ void HttpConnectionHandler::handleConnection(tSocketDescriptor socketDescriptor)
         m_inUse.store(false);
         return;
     }
-    // Responses often leave in two small sends (body, then the closing chunk); without this the
-    // second waits for the peer's delayed acknowledgement.
+    m_connected = true;
+    m_peerAddress = m_socket->peerAddress();
+    // Answers that still leave in pieces (large bodies) must not wait for the peer's delayed
+    // acknowledgement.
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 #ifndef QT_NO_SSL
     if (m_sslConfiguration) {
@@ -107,9 +114,20 @@ void HttpConnectionHandler::handleConnection(tSocketDescriptor socketDescriptor)
         static_cast<QSslSocket *>(m_socket)->startServerEncryption();
     }
 #endif
-    m_readTimer.start(m_config.readTimeout);
+    m_serving = false;
+    m_readTimer.stop();
+    restartReadTimer();
     delete m_currentRequest;
     m_currentRequest = nullptr;
+}
+
+// Moves the read deadline to readTimeout from now. The timer runs on and is only started when it
+// is idle; it fires no later than the deadline.
+void HttpConnectionHandler::restartReadTimer()
+{
+    m_readDeadline = m_clock.elapsed() + m_config.readTimeout;
+    if (!m_readTimer.isActive())
+        m_readTimer.start(m_config.readTimeout);
 }
 
 // Sends what is still queued (waiting up to 30 s per round while the peer drains it), then
@@ -128,6 +146,18 @@ void HttpConnectionHandler::flushAndClose()
 
 void HttpConnectionHandler::readTimeout()
 {
+    if (!m_connected)
+        return;
+    if (m_serving) {
+        // The request handler runs an event loop of its own: its time is not read time.
+        m_readTimer.start(m_config.readTimeout);
+        return;
+    }
+    const qint64 remaining = m_readDeadline - m_clock.elapsed();
+    if (remaining > 0) {
+        m_readTimer.start(int(remaining));
+        return;
+    }
     VX_DEBUG << tag() << "read timeout occured";
     flushAndClose();
     delete m_currentRequest;
@@ -136,15 +166,24 @@ void HttpConnectionHandler::readTimeout()
 
 void HttpConnectionHandler::disconnected()
 {
+    if (m_connected)
+        connectionGone();
+}
+
+void HttpConnectionHandler::connectionGone()
+{
+    m_connected = false;
     VX_DEBUG << tag() << "disconnected";
     m_socket->close();
     m_readTimer.stop();
-    delete m_currentRequest;
-    m_currentRequest = nullptr;
+    if (!m_serving) { // else the request handler still reads it; serve() deletes it
+        delete m_currentRequest;
+        m_currentRequest = nullptr;
+    }
     m_inUse.store(false);
 }
 
-static QByteArray headerIgnoringCase(const QMap<QByteArray, QByteArray> &headers, const QByteArray &name)
+static QByteArray headerIgnoringCase(const QMap<QByteArray, QByteArray> &headers, const char *name)
 {
     for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
         if (it.key().compare(name, Qt::CaseInsensitive) == 0)
@@ -153,21 +192,50 @@ static QByteArray headerIgnoringCase(const QMap<QByteArray, QByteArray> &headers
     return QByteArray();
 }
 
+// Takes what the socket holds into this handler's buffer with one call and parses it there,
+// rather than line by line through the socket.
 void HttpConnectionHandler::read()
 {
-    while (m_socket->bytesAvailable() > 0 && m_socket->state() == QAbstractSocket::ConnectedState) {
-        if (!m_currentRequest)
-            m_currentRequest = new HttpRequest(m_config);
+    if (m_serving) {
+        // Waiting for a large answer to drain lets the socket report new bytes; they are taken
+        // once the current request is answered, in order.
+        m_readWhileServing = true;
+        return;
+    }
+    while (m_connected && m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_readWhileServing = false;
+        const qint64 n = m_socket->read(m_input.data(), m_input.size());
+        if (n < 0) {
+            if (m_connected)
+                connectionGone();
+            return;
+        }
+        if (n == 0 || !process(m_input.constData(), int(n)))
+            return;
+        if (n < m_input.size() && !m_readWhileServing)
+            return; // all there was; more bytes bring another readyRead
+    }
+}
 
-        while (m_socket->bytesAvailable() > 0 && m_currentRequest->state() != HttpRequest::Complete
+// Feeds the bytes to the requests they belong to and serves each complete one. False when the
+// connection was closed.
+bool HttpConnectionHandler::process(const char *data, int size)
+{
+    int at = 0;
+    while (at < size) {
+        if (!m_currentRequest) {
+            m_currentRequest = new HttpRequest(m_config);
+            m_currentRequest->setPeerAddress(m_peerAddress);
+        }
+        while (at < size && m_currentRequest->state() != HttpRequest::Complete
                && m_currentRequest->state() != HttpRequest::Abort) {
-            const qint64 before = m_socket->bytesAvailable();
             const HttpRequest::RequestState stateBefore = m_currentRequest->state();
-            m_currentRequest->consumeFrom(m_socket);
-            if (m_socket->bytesAvailable() == before && m_currentRequest->state() == stateBefore)
-                break; // nothing taken: wait for the next readyRead rather than spin
+            const int taken = m_currentRequest->consume(data + at, size - at);
+            at += taken;
+            if (taken == 0 && m_currentRequest->state() == stateBefore)
+                break; // cannot happen with bytes at hand; never spin on it
             if (m_currentRequest->state() == HttpRequest::WaitingForBody)
-                m_readTimer.start(m_config.readTimeout);
+                restartReadTimer(); // a slow body keeps the connection while it progresses
         }
 
         if (m_currentRequest->state() == HttpRequest::Abort) {
@@ -176,20 +244,35 @@ void HttpConnectionHandler::read()
             flushAndClose();
             delete m_currentRequest;
             m_currentRequest = nullptr;
-            return;
+            return false;
         }
         if (m_currentRequest->state() != HttpRequest::Complete)
-            return; // the rest of the request is still on its way
+            return true; // the rest of the request is still on its way
+        if (!serve())
+            return false;
+    }
+    return true;
+}
 
-        m_readTimer.stop();
-        VX_DEBUG << tag() << "received request";
+// Answers the complete request; false when the connection was closed after it.
+bool HttpConnectionHandler::serve()
+{
+    m_serving = true;
+    VX_TRACE << tag() << "received request";
+    bool closeConnection;
+    {
         ResponseWriter response(m_socket);
-        bool closeConnection = m_currentRequest->header("connection").compare("close", Qt::CaseInsensitive) == 0;
+        static const QByteArray connectionKey("connection");
+        closeConnection = m_currentRequest->header(connectionKey).compare("close", Qt::CaseInsensitive) == 0;
         if (!closeConnection)
             closeConnection = m_currentRequest->version().compare("HTTP/1.0", Qt::CaseInsensitive) == 0;
-        if (closeConnection)
-            response.setHeader("Connection", QByteArrayLiteral("close"));
+        if (closeConnection) {
+            static const QByteArray connectionName("Connection");
+            static const QByteArray close("close");
+            response.setHeader(connectionName, close);
+        }
 
+        response.setHoldBack(true);
         try {
             m_requestHandler->service(*m_currentRequest, response);
         } catch (...) {
@@ -197,7 +280,8 @@ void HttpConnectionHandler::read()
         }
         if (!response.isFinished())
             response.write(QByteArray(), true);
-        VX_DEBUG << tag() << "finished request";
+        response.setHoldBack(false);
+        VX_TRACE << tag() << "finished request";
 
         if (!closeConnection) {
             const QMap<QByteArray, QByteArray> &headers = response.headers();
@@ -207,14 +291,17 @@ void HttpConnectionHandler::read()
                      && headerIgnoringCase(headers, "Transfer-Encoding").compare("chunked", Qt::CaseInsensitive) != 0)
                 closeConnection = true; // only the end of the connection marks the end of the body
         }
-        delete m_currentRequest;
-        m_currentRequest = nullptr;
-        if (closeConnection) {
-            flushAndClose();
-            return;
-        }
-        m_readTimer.start(m_config.readTimeout);
     }
+    delete m_currentRequest;
+    m_currentRequest = nullptr;
+    m_serving = false;
+    if (closeConnection || !m_connected) {
+        if (m_connected)
+            flushAndClose();
+        return false;
+    }
+    restartReadTimer();
+    return true;
 }
 
 } // namespace httpcore

@@ -2,6 +2,8 @@
 
 #include "httpserver/httpserverconfig.h"
 
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QObject>
 #include <QTimer>
 #include <atomic>
@@ -43,6 +45,10 @@ private slots:
 private:
     void createSocket();
     void flushAndClose();
+    bool process(const char *data, int size);
+    bool serve();
+    void restartReadTimer();
+    void connectionGone();
     const char *tag() const;
 
     QByteArray m_tag;
@@ -51,7 +57,16 @@ private:
     const QSslConfiguration *m_sslConfiguration;
     QThread *m_thread;
     QTcpSocket *m_socket = nullptr;
+    // The read timer is not restarted for every request: each request only moves the deadline,
+    // and a timer that fires before it is set again for the rest.
     QTimer m_readTimer;
+    QElapsedTimer m_clock;
+    qint64 m_readDeadline = 0;
+    bool m_serving = false;
+    bool m_readWhileServing = false;
+    bool m_connected = false;
+    QHostAddress m_peerAddress;
+    QByteArray m_input;
     HttpRequest *m_currentRequest = nullptr;
     std::atomic<bool> m_inUse{false};
     // Explicit hand-overs between the owning thread and the handler's thread (set-up, first

@@ -58,25 +58,57 @@ QByteArray HttpCookie::toByteArray() const
 {
     QByteArray text;
     text.reserve(m_name.size() + m_value.size() + 64);
-    text += m_name;
-    text += '=';
-    text += m_value;
-    if (!m_comment.isEmpty())
-        text += "; Comment=" + m_comment;
-    if (!m_domain.isEmpty())
-        text += "; Domain=" + m_domain;
-    if (m_maxAge != 0)
-        text += "; Max-Age=" + QByteArray::number(m_maxAge);
-    if (!m_path.isEmpty())
-        text += "; Path=" + m_path;
-    if (m_secure)
-        text += "; Secure";
-    if (m_httpOnly)
-        text += "; HttpOnly";
-    if (!m_sameSite.isEmpty())
-        text += "; SameSite=" + m_sameSite;
-    text += "; Version=" + QByteArray::number(m_version);
+    appendTo(text);
     return text;
+}
+
+// Decimal digits without a temporary string.
+static void appendNumber(QByteArray &out, int value)
+{
+    char digits[12];
+    int n = 0;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        out += '-';
+    while (n > 0)
+        out += digits[--n];
+}
+
+void HttpCookie::appendTo(QByteArray &out) const
+{
+    out += m_name;
+    out += '=';
+    out += m_value;
+    if (!m_comment.isEmpty()) {
+        out += "; Comment=";
+        out += m_comment;
+    }
+    if (!m_domain.isEmpty()) {
+        out += "; Domain=";
+        out += m_domain;
+    }
+    if (m_maxAge != 0) {
+        out += "; Max-Age=";
+        appendNumber(out, m_maxAge);
+    }
+    if (!m_path.isEmpty()) {
+        out += "; Path=";
+        out += m_path;
+    }
+    if (m_secure)
+        out += "; Secure";
+    if (m_httpOnly)
+        out += "; HttpOnly";
+    if (!m_sameSite.isEmpty()) {
+        out += "; SameSite=";
+        out += m_sameSite;
+    }
+    out += "; Version=";
+    appendNumber(out, m_version);
 }
 
 QList<QByteArray> HttpCookie::splitOutsideQuotes(const QByteArray &text, char separator)

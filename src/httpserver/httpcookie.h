@@ -17,6 +17,8 @@ public:
     explicit HttpCookie(const QByteArray &setCookieText);
 
     QByteArray toByteArray() const;
+    // The same text appended to a buffer being assembled (a response's header block).
+    void appendTo(QByteArray &out) const;
 
     QByteArray name() const { return m_name; }
     QByteArray value() const { return m_value; }

@@ -7,8 +7,10 @@
 #include <QIODevice>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QVarLengthArray>
 
 #include <climits>
+#include <cstring>
 
 namespace httpcore {
 
@@ -28,14 +30,25 @@ HttpRequest::~HttpRequest()
     delete m_tempFile;
 }
 
+// Header names are stored in lower case; most callers already ask in lower case, so the copy
+// is made only when needed.
+static QByteArray lowerName(const QByteArray &name)
+{
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z')
+            return name.toLower();
+    }
+    return name;
+}
+
 QByteArray HttpRequest::header(const QByteArray &name) const
 {
-    return m_headers.value(name.toLower());
+    return m_headers.value(lowerName(name));
 }
 
 QList<QByteArray> HttpRequest::headers(const QByteArray &name) const
 {
-    return m_headers.values(name.toLower());
+    return m_headers.values(lowerName(name));
 }
 
 QByteArray HttpRequest::parameter(const QByteArray &name) const
@@ -59,21 +72,81 @@ void HttpRequest::abort(const char *reason)
     m_state = Abort;
 }
 
+// The address as text, for the request line's log entry: a connection sends many requests from
+// the same peer, so each thread keeps the text of the last one.
+static QString peerText(const QHostAddress &address)
+{
+    thread_local QHostAddress cachedAddress;
+    thread_local QString cachedText;
+    if (cachedText.isNull() || !(address == cachedAddress)) {
+        cachedAddress = address;
+        cachedText = address.toString();
+    }
+    return cachedText;
+}
+
+static bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Narrows [*begin, *end) to the text without leading and trailing white space.
+static void trimSpan(const char **begin, const char **end)
+{
+    while (*begin < *end && isBlank(**begin))
+        ++*begin;
+    while (*end > *begin && isBlank(*(*end - 1)))
+        --*end;
+}
+
+static QByteArray trimmedBytes(const char *begin, const char *end)
+{
+    trimSpan(&begin, &end);
+    return QByteArray(begin, int(end - begin));
+}
+
 void HttpRequest::consumeFrom(QIODevice *device)
 {
+    if (m_state == Complete || m_state == Abort)
+        return;
+    if (m_state == WaitingForRequest) {
+        if (auto *socket = qobject_cast<QAbstractSocket *>(device))
+            m_peerAddress = socket->peerAddress();
+    }
+    // Look at what the device holds, let the parser take its share, then read exactly that much.
+    qint64 want = 4096;
+    if (m_state == WaitingForBody) {
+        const qint64 have = m_boundary.isEmpty() ? m_body.size() : m_tempFileSize;
+        want = qBound<qint64>(0, qint64(m_expectedBodySize) - have, 65536);
+    }
+    QVarLengthArray<char, 4096> bytes(int(qMax<qint64>(want, 1)));
+    const qint64 peeked = want > 0 ? device->peek(bytes.data(), want) : 0;
+    const int taken = consume(bytes.constData(), int(qMax<qint64>(peeked, 0)));
+    if (taken > 0)
+        device->read(bytes.data(), taken);
+}
+
+int HttpRequest::consume(const char *data, int size)
+{
+    int taken = 0;
     switch (m_state) {
-    case WaitingForRequest: readRequestLine(device); break;
-    case WaitingForHeader: readHeaderLine(device); break;
+    case WaitingForRequest:
+    case WaitingForHeader:
+        taken = takeLine(data, size);
+        break;
     case WaitingForBody:
-        if (m_boundary.isEmpty())
-            readBody(device);
-        else
-            readMultipartBody(device);
+        taken = m_boundary.isEmpty() ? takeBody(data, size) : takeMultipartBody(data, size);
         break;
     case Complete:
     case Abort:
-        return;
+        return 0;
     }
+    finishStep();
+    return taken;
+}
+
+void HttpRequest::finishStep()
+{
     if (m_state == Abort)
         return;
     const int limit = m_boundary.isEmpty() ? m_maxSize : m_maxMultiPartSize;
@@ -89,64 +162,85 @@ void HttpRequest::consumeFrom(QIODevice *device)
             m_path.truncate(query);
             decodeParameters(text);
         }
-        if (header("content-type").startsWith("application/x-www-form-urlencoded"))
+        static const QByteArray contentType("content-type");
+        if (m_headers.value(contentType).startsWith("application/x-www-form-urlencoded"))
             decodeParameters(m_body);
     }
 }
 
-// Reads up to a line end, never more than the size limit allows: a peer that sends no line end
-// is stopped by the limit, not by memory.
-bool HttpRequest::readLine(QIODevice *device)
+// Takes bytes up to a line end, never more than the size limit allows: a peer that sends no line
+// end is stopped by the limit, not by memory. A whole line is handled at once.
+int HttpRequest::takeLine(const char *data, int size)
 {
     const qint64 room = qint64(m_maxSize) - m_currentSize + 1;
     if (room <= 0) {
         m_currentSize = m_maxSize + 1;
-        return false;
+        return 0;
     }
-    // readLine(n) takes at most n - 1 bytes.
-    const QByteArray piece = device->readLine(room + 1);
-    m_currentSize += piece.size();
-    m_lineBuffer += piece;
-    return m_lineBuffer.endsWith('\n');
+    const int window = int(qMin<qint64>(room, size));
+    const char *lineEnd = window > 0 ? static_cast<const char *>(memchr(data, '\n', size_t(window))) : nullptr;
+    const int take = lineEnd ? int(lineEnd - data) + 1 : window;
+    m_currentSize += take;
+    if (!lineEnd) {
+        m_lineBuffer.append(data, take);
+        return take;
+    }
+    const char *line = data;
+    int length = take;
+    if (!m_lineBuffer.isEmpty()) {
+        m_lineBuffer.append(data, take);
+        line = m_lineBuffer.constData();
+        length = m_lineBuffer.size();
+    }
+    if (m_state == WaitingForRequest)
+        requestLine(line, length);
+    else
+        headerLine(line, length);
+    m_lineBuffer.clear();
+    return take;
 }
 
-void HttpRequest::readRequestLine(QIODevice *device)
+void HttpRequest::requestLine(const char *begin, int size)
 {
-    if (!readLine(device))
-        return;
-    const QByteArray line = m_lineBuffer.trimmed();
-    m_lineBuffer.clear();
-    if (line.isEmpty())
-        return;
-    if (auto *socket = qobject_cast<QAbstractSocket *>(device))
-        m_peerAddress = socket->peerAddress();
-    VX_DEBUG << "HttpRequest: from" << m_peerAddress.toString() << ":" << line;
-    const QList<QByteArray> parts = line.split(' ');
-    if (parts.size() != 3 || !parts.at(2).contains("HTTP")) {
+    const char *end = begin + size;
+    trimSpan(&begin, &end);
+    if (begin == end)
+        return; // empty lines before a request are skipped
+    VX_DEBUG << "HttpRequest: from" << peerText(m_peerAddress) << ":" << QByteArray(begin, int(end - begin));
+    // Exactly three parts between single blanks, the last naming the protocol.
+    const char *firstBlank = static_cast<const char *>(memchr(begin, ' ', size_t(end - begin)));
+    const char *secondBlank = firstBlank
+        ? static_cast<const char *>(memchr(firstBlank + 1, ' ', size_t(end - firstBlank - 1))) : nullptr;
+    const bool threeParts = secondBlank && !memchr(secondBlank + 1, ' ', size_t(end - secondBlank - 1));
+    const QByteArray version = threeParts ? QByteArray(secondBlank + 1, int(end - secondBlank - 1)) : QByteArray();
+    if (!threeParts || !version.contains("HTTP")) {
         abort("HttpRequest: received broken HTTP request, invalid first line");
         return;
     }
-    m_method = parts.at(0).trimmed();
-    m_path = parts.at(1);
-    m_version = parts.at(2);
+    m_method = trimmedBytes(begin, firstBlank);
+    m_path = QByteArray(firstBlank + 1, int(secondBlank - firstBlank - 1));
+    m_version = version;
     m_state = WaitingForHeader;
 }
 
-void HttpRequest::readHeaderLine(QIODevice *device)
+void HttpRequest::headerLine(const char *begin, int size)
 {
-    if (!readLine(device))
-        return;
-    const QByteArray line = m_lineBuffer.trimmed();
-    m_lineBuffer.clear();
-    const int colon = line.indexOf(':');
-    if (colon > 0) {
-        m_currentHeader = line.left(colon).trimmed().toLower();
-        m_headers.insert(m_currentHeader, line.mid(colon + 1).trimmed());
-    } else if (!line.isEmpty()) {
+    const char *end = begin + size;
+    trimSpan(&begin, &end);
+    const char *colon = static_cast<const char *>(memchr(begin, ':', size_t(end - begin)));
+    if (colon && colon > begin) {
+        QByteArray name = trimmedBytes(begin, colon);
+        for (char &c : name) {
+            if (c >= 'A' && c <= 'Z')
+                c = char(c + ('a' - 'A'));
+        }
+        m_currentHeader = name;
+        m_headers.insert(name, trimmedBytes(colon + 1, end));
+    } else if (begin != end) {
         // A folded line continues the header before it.
         auto it = m_headers.find(m_currentHeader);
         if (it != m_headers.end())
-            it.value() = it.value() + ' ' + line;
+            it.value() = it.value() + ' ' + QByteArray(begin, int(end - begin));
     } else {
         finishHeaders();
     }
@@ -173,7 +267,10 @@ static bool parseContentLength(const QByteArray &text, int *length)
 
 void HttpRequest::finishHeaders()
 {
-    const QByteArray contentType = header("content-type");
+    static const QByteArray contentTypeKey("content-type");
+    static const QByteArray transferEncodingKey("transfer-encoding");
+    static const QByteArray contentLengthKey("content-length");
+    const QByteArray contentType = m_headers.value(contentTypeKey);
     const int boundaryAt = contentType.indexOf("boundary=");
     if (contentType.startsWith("multipart/form-data") && boundaryAt >= 0) {
         QByteArray boundary = contentType.mid(boundaryAt + 9);
@@ -188,13 +285,13 @@ void HttpRequest::finishHeaders()
 
     // Chunked (or any coded) request bodies are not decoded; reading on after one would take its
     // bytes for the next request.
-    for (const QByteArray &coding : headers("transfer-encoding")) {
-        if (coding.trimmed().toLower() != "identity") {
+    for (auto it = m_headers.constFind(transferEncodingKey); it != m_headers.cend() && it.key() == transferEncodingKey; ++it) {
+        if (it.value().trimmed().toLower() != "identity") {
             abort("HttpRequest: unsupported transfer-encoding");
             return;
         }
     }
-    const QList<QByteArray> lengths = headers("content-length");
+    const QList<QByteArray> lengths = m_headers.values(contentLengthKey);
     m_expectedBodySize = 0;
     for (int i = 0; i < lengths.size(); ++i) {
         int length = 0;
@@ -208,10 +305,12 @@ void HttpRequest::finishHeaders()
     if (m_expectedBodySize == 0) {
         m_state = Complete;
     } else if (m_boundary.isEmpty()) {
-        if (qint64(m_expectedBodySize) + m_currentSize <= m_maxSize)
+        if (qint64(m_expectedBodySize) + m_currentSize <= m_maxSize) {
+            m_body.reserve(m_expectedBodySize);
             m_state = WaitingForBody;
-        else
+        } else {
             abort("HttpRequest: expected body is too large");
+        }
     } else {
         if (m_expectedBodySize > m_maxMultiPartSize)
             abort("HttpRequest: expected multipart body is too large");
@@ -220,38 +319,38 @@ void HttpRequest::finishHeaders()
     }
 }
 
-void HttpRequest::readBody(QIODevice *device)
+int HttpRequest::takeBody(const char *data, int size)
 {
-    const QByteArray piece = device->read(m_expectedBodySize - m_body.size());
-    m_currentSize += piece.size();
-    m_body += piece;
+    const int take = qMin(size, m_expectedBodySize - m_body.size());
+    m_currentSize += take;
+    m_body.append(data, take);
     if (m_body.size() == m_expectedBodySize)
         m_state = Complete;
+    return take;
 }
 
-void HttpRequest::readMultipartBody(QIODevice *device)
+int HttpRequest::takeMultipartBody(const char *data, int size)
 {
     if (!m_tempFile) {
         m_tempFile = new QTemporaryFile;
         if (!m_tempFile->open()) {
             VX_ERROR << "HttpRequest: cannot open temp file for multipart body" << m_tempFile->errorString();
             m_state = Abort;
-            return;
+            return 0;
         }
     }
-    const qint64 toRead = qMin<qint64>(65536, m_expectedBodySize - m_tempFileSize);
-    const QByteArray piece = device->read(toRead);
-    m_currentSize += piece.size();
-    if (m_tempFileSize + piece.size() > m_maxMultiPartSize) {
+    const int take = int(qMin<qint64>(qMin<qint64>(65536, m_expectedBodySize - m_tempFileSize), size));
+    m_currentSize += take;
+    if (m_tempFileSize + take > m_maxMultiPartSize) {
         abort("HttpRequest: received too many multipart bytes");
-        return;
+        return take;
     }
-    if (m_tempFile->write(piece) != piece.size()) {
+    if (m_tempFile->write(data, take) != take) {
         VX_ERROR << "HttpRequest: Error writing temp file for multipart body";
         m_state = Abort;
-        return;
+        return take;
     }
-    m_tempFileSize += piece.size();
+    m_tempFileSize += take;
     if (m_tempFileSize == m_expectedBodySize) {
         if (!m_tempFile->flush()) {
             VX_ERROR << "HttpRequest: Error writing temp file for multipart body";
@@ -261,6 +360,7 @@ void HttpRequest::readMultipartBody(QIODevice *device)
         m_tempFile = nullptr;
         m_state = Complete;
     }
+    return take;
 }
 
 // The value of a parameter of a header line such as `form-data; name="a"; filename="b"`.
@@ -397,20 +497,32 @@ void HttpRequest::parseMultipart()
     }
 }
 
+// Each "cookie" header holds name=value pairs split at semicolons outside double quotes.
 void HttpRequest::extractCookies()
 {
-    const QList<QByteArray> cookieHeaders = m_headers.values("cookie");
-    for (const QByteArray &cookieHeader : cookieHeaders) {
-        const QList<QByteArray> parts = HttpCookie::splitOutsideQuotes(cookieHeader, ';');
-        for (const QByteArray &part : parts) {
-            const int eq = part.indexOf('=');
-            const QByteArray name = (eq < 0 ? part : part.left(eq)).trimmed();
-            if (name.isEmpty())
-                continue;
-            m_cookies.insert(name, eq < 0 ? QByteArray() : part.mid(eq + 1).trimmed());
+    static const QByteArray cookieKey("cookie");
+    for (auto it = m_headers.constFind(cookieKey); it != m_headers.cend() && it.key() == cookieKey; ++it) {
+        const QByteArray &text = it.value();
+        const char *data = text.constData();
+        const int size = text.size();
+        bool inQuotes = false;
+        int start = 0;
+        for (int i = 0; i <= size; ++i) {
+            if (i < size) {
+                if (data[i] == '"')
+                    inQuotes = !inQuotes;
+                if (data[i] != ';' || inQuotes)
+                    continue;
+            }
+            const char *pieceEnd = data + i;
+            const char *eq = static_cast<const char *>(memchr(data + start, '=', size_t(i - start)));
+            const QByteArray name = trimmedBytes(data + start, eq ? eq : pieceEnd);
+            if (!name.isEmpty())
+                m_cookies.insert(name, eq ? trimmedBytes(eq + 1, pieceEnd) : QByteArray());
+            start = i + 1;
         }
     }
-    m_headers.remove("cookie");
+    m_headers.remove(cookieKey);
 }
 
 void HttpRequest::decodeParameters(const QByteArray &text)

@@ -29,6 +29,11 @@ public:
 
     // Reads what the device has for the current state (one line, or a piece of the body).
     void consumeFrom(QIODevice *device);
+    // The same step on bytes the caller has already read: takes what belongs to this request
+    // (never past its end, so a pipelined request stays with the caller) and returns the count.
+    int consume(const char *data, int size);
+    // The connection's peer, for requests fed through consume().
+    void setPeerAddress(const QHostAddress &address) { m_peerAddress = address; }
 
     RequestState state() const { return m_state; }
     QByteArray method() const { return m_method; }
@@ -53,12 +58,13 @@ public:
     static QByteArray urlDecode(const QByteArray &text);
 
 private:
-    bool readLine(QIODevice *device);
-    void readRequestLine(QIODevice *device);
-    void readHeaderLine(QIODevice *device);
+    int takeLine(const char *data, int size);
+    void requestLine(const char *line, int size);
+    void headerLine(const char *line, int size);
     void finishHeaders();
-    void readBody(QIODevice *device);
-    void readMultipartBody(QIODevice *device);
+    int takeBody(const char *data, int size);
+    int takeMultipartBody(const char *data, int size);
+    void finishStep();
     void parseMultipart();
     void extractCookies();
     void decodeParameters(const QByteArray &text);

@@ -36,15 +36,31 @@ HttpSessionStore::~HttpSessionStore()
     m_cleanupTimer.stop();
 }
 
+// Under the mutex. The iterator is valid while the lock is held; end() when there is no live
+// session for the cookie.
+QMap<QByteArray, HttpSession>::const_iterator HttpSessionStore::findLocked(const HttpRequest &request,
+                                                                         ResponseWriter &response,
+                                                                         QByteArray *id) const
+{
+    const QMap<QByteArray, HttpCookie> &cookies = response.cookies();
+    const auto cookie = cookies.constFind(m_cookieName);
+    *id = cookie != cookies.cend() ? cookie.value().value() : QByteArray();
+    if (id->isEmpty())
+        *id = request.cookie(m_cookieName);
+    if (id->isEmpty())
+        return m_sessions.cend();
+    const auto it = m_sessions.constFind(*id);
+    if (it == m_sessions.cend()) {
+        VX_DEBUG << "HttpSessionStore: received invalid session cookie with ID" << *id;
+        id->clear();
+    }
+    return it;
+}
+
 QByteArray HttpSessionStore::sessionIdLocked(const HttpRequest &request, ResponseWriter &response) const
 {
-    QByteArray id = response.cookies().value(m_cookieName).value();
-    if (id.isEmpty())
-        id = request.cookie(m_cookieName);
-    if (!id.isEmpty() && !m_sessions.contains(id)) {
-        VX_DEBUG << "HttpSessionStore: received invalid session cookie with ID" << id;
-        id.clear();
-    }
+    QByteArray id;
+    findLocked(request, response, &id);
     return id;
 }
 
@@ -62,20 +78,24 @@ HttpCookie HttpSessionStore::sessionCookie(const QByteArray &id) const
 
 HttpSession HttpSessionStore::getSession(const HttpRequest &request, ResponseWriter &response, bool allowCreate)
 {
-    // One lock for looking up and creating: a session cannot expire between the two.
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const QByteArray id = sessionIdLocked(request, response);
-    if (!id.isEmpty()) {
-        HttpSession session = m_sessions.value(id);
-        session.touch();
-        response.setCookie(sessionCookie(id));
-        return session;
+    HttpSession session;
+    {
+        // One lock for looking up and creating: a session cannot expire between the two.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        QByteArray id;
+        const auto it = findLocked(request, response, &id);
+        if (it != m_sessions.cend()) {
+            session = it.value();
+            session.touch();
+        } else if (allowCreate) {
+            session = HttpSession(true);
+            VX_DEBUG << "HttpSessionStore: create new session with ID" << session.id();
+            m_sessions.insert(session.id(), session);
+        } else {
+            return session;
+        }
     }
-    if (!allowCreate)
-        return HttpSession();
-    HttpSession session(true);
-    VX_DEBUG << "HttpSessionStore: create new session with ID" << session.id();
-    m_sessions.insert(session.id(), session);
+    // The cookie is the response's own business; it needs no lock.
     response.setCookie(sessionCookie(session.id()));
     return session;
 }

@@ -42,6 +42,8 @@ public slots:
     void sessionTimerEvent();
 
 private:
+    QMap<QByteArray, HttpSession>::const_iterator findLocked(const HttpRequest &request, ResponseWriter &response,
+                                                             QByteArray *id) const;
     QByteArray sessionIdLocked(const HttpRequest &request, ResponseWriter &response) const;
     HttpCookie sessionCookie(const QByteArray &id) const;
 

@@ -4,8 +4,30 @@
 
 namespace httpcore {
 
+static const int kHoldBackLimit = 16384;
+
 ResponseWriter::ResponseWriter(QTcpSocket *socket) : m_socket(socket)
 {
+}
+
+ResponseWriter::~ResponseWriter()
+{
+    sendPending();
+}
+
+void ResponseWriter::setHoldBack(bool holdBack)
+{
+    m_holdBack = holdBack;
+    if (!holdBack)
+        sendPending();
+}
+
+void ResponseWriter::sendPending()
+{
+    if (m_pending.isEmpty())
+        return;
+    writeToSocket(m_pending);
+    m_pending.clear();
 }
 
 void ResponseWriter::setStatus(int code, const QByteArray &text)
@@ -45,7 +67,7 @@ void ResponseWriter::writeHeaders(QByteArray *out)
     }
     for (const HttpCookie &cookie : qAsConst(m_cookies)) {
         *out += "Set-Cookie: ";
-        *out += cookie.toByteArray();
+        cookie.appendTo(*out);
         *out += "\r\n";
     }
     *out += "\r\n";
@@ -77,21 +99,26 @@ void ResponseWriter::write(const QByteArray &data, bool isLast)
 {
     if (m_sentLastPart)
         return;
-    // Headers, framing and body leave in one piece, so a small response is one send.
-    QByteArray out;
+    // Headers, framing and body are assembled in one buffer, so a small response is one send.
+    QByteArray &out = m_pending;
     if (!m_sentHeaders) {
+        static const QByteArray contentLength("Content-Length");
         if (isLast) {
-            m_headers.insert("Content-Length", QByteArray::number(data.size()));
+            m_headers.insert(contentLength, QByteArray::number(data.size()));
         } else {
-            QByteArray connection = m_headers.value("connection");
+            static const QByteArray lowerConnection("connection");
+            static const QByteArray connectionName("Connection");
+            static const QByteArray transferEncoding("Transfer-Encoding");
+            static const QByteArray chunked("chunked");
+            QByteArray connection = m_headers.value(lowerConnection);
             if (connection.isNull())
-                connection = m_headers.value("Connection");
-            if (connection.toLower() != "close") {
-                m_headers.insert("Transfer-Encoding", "chunked");
+                connection = m_headers.value(connectionName);
+            if (connection.compare("close", Qt::CaseInsensitive) != 0) {
+                m_headers.insert(transferEncoding, chunked);
                 m_chunkedMode = true;
             }
         }
-        out.reserve(256 + data.size());
+        out.reserve(out.size() + 256 + data.size());
         writeHeaders(&out);
     }
     if (!data.isEmpty()) {
@@ -109,8 +136,8 @@ void ResponseWriter::write(const QByteArray &data, bool isLast)
             out += "0\r\n\r\n";
         m_sentLastPart = true;
     }
-    if (!out.isEmpty())
-        writeToSocket(out);
+    if (isLast || !m_holdBack || m_pending.size() >= kHoldBackLimit)
+        sendPending();
     if (isLast)
         m_socket->flush();
 }
@@ -124,6 +151,9 @@ void ResponseWriter::redirect(const QByteArray &url)
 
 void ResponseWriter::flush()
 {
+    if (m_holdBack)
+        return; // the last part follows and takes everything with it
+    sendPending();
     m_socket->flush();
 }
 

@@ -15,6 +15,10 @@ class ResponseWriter
 {
 public:
     explicit ResponseWriter(QTcpSocket *socket);
+    ~ResponseWriter();
+
+    ResponseWriter(const ResponseWriter &) = delete;
+    ResponseWriter &operator=(const ResponseWriter &) = delete;
 
     void setStatus(int code, const QByteArray &text = QByteArray());
     void setHeader(const QByteArray &name, const QByteArray &value);
@@ -28,6 +32,12 @@ public:
     bool isFinished() const { return m_sentLastPart; }
     bool hasSentHeaders() const { return m_sentHeaders; }
 
+    // While set, written bytes are held back until the last part, or until 16384 of them wait,
+    // and flush() leaves the sending to the last part. The connection handler sets it around the
+    // request handler, which it completes at once afterwards: a small answer and its closing
+    // chunk then leave in one send instead of two.
+    void setHoldBack(bool holdBack);
+
     int statusCode() const { return m_statusCode; }
     QByteArray statusText() const { return m_statusText; }
     QMap<QByteArray, QByteArray> &headers() { return m_headers; }
@@ -35,6 +45,7 @@ public:
 
 private:
     void writeHeaders(QByteArray *out);
+    void sendPending();
     void writeToSocket(const QByteArray &data);
 
     QTcpSocket *m_socket;
@@ -42,9 +53,11 @@ private:
     QByteArray m_statusText = "OK";
     QMap<QByteArray, QByteArray> m_headers;
     QMap<QByteArray, HttpCookie> m_cookies;
+    QByteArray m_pending;
     bool m_sentHeaders = false;
     bool m_sentLastPart = false;
     bool m_chunkedMode = false;
+    bool m_holdBack = false;
 };
 
 } // namespace httpcore

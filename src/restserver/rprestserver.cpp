@@ -19,8 +19,18 @@ using httpcore::ResponseWriter;
 
 namespace {
 
-const char kUserKey[] = "au";
-const char kUserCookie[] = "kqvxrckie";
+// Made once: keys built from literals on every request cost an allocation each.
+const QByteArray &userKey()
+{
+    static const QByteArray key("au");
+    return key;
+}
+
+const QByteArray &userCookieName()
+{
+    static const QByteArray name("kqvxrckie");
+    return name;
+}
 const int kUserCookieMaxAge = 18000000; // seconds
 const QChar kFieldSeparator(0x00E9);     // "é"
 
@@ -110,7 +120,7 @@ void RPRestServer::service(HttpRequest &request, ResponseWriter &response)
         invoke(request, response, user, path);
         return;
     }
-    if (!session.contains(kUserKey)) {
+    if (!session.contains(userKey())) {
         noSessionAnswer(response);
         return;
     }
@@ -156,8 +166,8 @@ void RPRestServer::logout(HttpRequest &request, ResponseWriter &response)
     // A client without a session may log out too; there is simply no user to forget.
     HttpSession session = m_sessionStore->getSession(request, response, false);
     if (!session.isNull())
-        session.remove(kUserKey);
-    response.setCookie(HttpCookie(kUserCookie, QByteArray(), -1, "/"));
+        session.remove(userKey());
+    response.setCookie(HttpCookie(userCookieName(), QByteArray(), -1, "/"));
     response.setCookie(HttpCookie(m_sessionStore->cookieName(), QByteArray(), -1, "/"));
     response.setStatus(200, QByteArray());
     response.write("logout");
@@ -169,8 +179,9 @@ void RPRestServer::invoke(HttpRequest &request, ResponseWriter &response, const 
     Q_UNUSED(request)
     Q_UNUSED(user)
     VX_DEBUG << "REST Invoking method for" << path;
+    static const QByteArray emenuText("GOOD! Emenu json will be found here!");
     if (path == "/emenu")
-        response.write("GOOD! Emenu json will be found here!");
+        response.write(emenuText);
     else
         response.setStatus(200, QByteArray());
     response.flush();
@@ -180,7 +191,7 @@ void RPRestServer::invoke(HttpRequest &request, ResponseWriter &response, const 
 // so a made-up cookie cannot put arbitrary text into a session as its user.
 QString RPRestServer::recoverUser(const HttpRequest &request) const
 {
-    const QByteArray value = request.cookie(kUserCookie);
+    const QByteArray value = request.cookie(userCookieName());
     if (value.isEmpty())
         return QString();
     const QString user = QString::fromUtf8(value);
@@ -194,20 +205,22 @@ QString RPRestServer::recoverUser(const HttpRequest &request) const
 
 void RPRestServer::storeUser(HttpSession &session, const QString &user) const
 {
-    session.set(kUserKey, QStringList{user}.join(kFieldSeparator).trimmed());
+    session.set(userKey(), QStringList{user}.join(kFieldSeparator).trimmed());
     VX_DEBUG << "REST User serialized";
 }
 
 QString RPRestServer::loadUser(const HttpSession &session) const
 {
-    const QString user = session.get(kUserKey).toString().section(kFieldSeparator, 0, 0);
+    const QString fields = session.get(userKey()).toString();
+    const int separator = fields.indexOf(kFieldSeparator);
+    const QString user = separator < 0 ? fields : fields.left(separator);
     VX_DEBUG << "REST User deserialized" << user;
     return user;
 }
 
 void RPRestServer::setUserCookie(ResponseWriter &response, const QString &user) const
 {
-    response.setCookie(HttpCookie(kUserCookie, user.toUtf8(), kUserCookieMaxAge, "/"));
+    response.setCookie(HttpCookie(userCookieName(), user.toUtf8(), kUserCookieMaxAge, "/"));
 }
 
 void RPRestServer::noSessionAnswer(ResponseWriter &response)
