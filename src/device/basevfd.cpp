@@ -9,7 +9,7 @@
 namespace {
 // A product name or settings text with a control byte (ESC, CR ...) would reach the display
 // as a command of its own; on the glass it is a blank.
-void blankControls(QByteArray &bytes)
+void blankControlsIn(QByteArray &bytes)
 {
     for (char &c : bytes) {
         if (uchar(c) < 0x20 || uchar(c) == 0x7f)
@@ -85,20 +85,26 @@ QString BaseVfd::rateLine2(const QString &rate, const QString &label, const QStr
            + amount.rightJustified(10);
 }
 
+QByteArray BaseVfd::blankControls(QByteArray bytes)
+{
+    blankControlsIn(bytes);
+    return bytes;
+}
+
 QByteArray BaseVfd::codePageLine(const QString &text)
 {
     QByteArray bytes = Format::printerCodec()->fromUnicode(text);
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
-    blankControls(bytes);
+    blankControlsIn(bytes);
     return Format::centerBytes(bytes, LineWidth);
 }
 
 QByteArray BaseVfd::foldedLine(const QString &text, int width)
 {
     QByteArray bytes = Format::centerTextBytes(Format::foldTurkish(text), width);
-    blankControls(bytes);
+    blankControlsIn(bytes);
     return bytes;
 }
 

@@ -49,6 +49,8 @@ public:
     static QString rateLine2(const QString &rate, const QString &label, const QString &amount, bool spaced);
     // A line in code page 857, cut at the first zero byte, control bytes blanked, centred to 20 bytes.
     static QByteArray codePageLine(const QString &text);
+    // The bytes with every control byte (below 0x20, and 0x7F) turned into a blank.
+    static QByteArray blankControls(QByteArray bytes);
     // A line folded to ASCII, control bytes blanked, centred to width.
     static QByteArray foldedLine(const QString &text, int width = LineWidth);
 

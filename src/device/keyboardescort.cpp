@@ -41,7 +41,7 @@ QByteArray KeyboardEscort::escortLine(const QString &text)
 {
     if (text.isEmpty())
         return QByteArray("\x18");
-    return Format::centerTextBytes(Format::foldTurkish(text, true), LineWidth);
+    return blankControls(Format::centerTextBytes(Format::foldTurkish(text, true), LineWidth));
 }
 
 void KeyboardEscort::writeLines(Glass, const QString &line1, const QString &line2)

@@ -233,6 +233,7 @@ void TestDisplays::controlBytesBlanked_data()
     QTest::newRow("POSSIFY") << "POSSIFY" << hex("1b401f240101") + line;
     QTest::newRow("IPOS") << "IPOS" << hex("1b3d311f240101") + line + hex("1b3d311f240102") + blanks(20);
     QTest::newRow("HENGYU") << "HENGYU" << hex("1b3d310b") + line;
+    QTest::newRow("ESCORT") << "ESCORT" << hex("1b401b6c0101") + line + hex("1b6c010218");
 }
 
 // A name with control bytes must not send commands of its own to the display.
