@@ -196,14 +196,11 @@ static QByteArray headerIgnoringCase(const QMap<QByteArray, QByteArray> &headers
 // rather than line by line through the socket.
 void HttpConnectionHandler::read()
 {
-    if (m_serving) {
-        // Waiting for a large answer to drain lets the socket report new bytes; they are taken
-        // once the current request is answered, in order.
-        m_readWhileServing = true;
+    // Waiting for a large answer to drain may report new bytes; they stay in the socket and are
+    // taken by the loop below once the current request is answered, in order.
+    if (m_serving)
         return;
-    }
-    while (m_connected && m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_readWhileServing = false;
+    while (m_connected && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->bytesAvailable() > 0) {
         const qint64 n = m_socket->read(m_input.data(), m_input.size());
         if (n < 0) {
             if (m_connected)
@@ -212,8 +209,6 @@ void HttpConnectionHandler::read()
         }
         if (n == 0 || !process(m_input.constData(), int(n)))
             return;
-        if (n < m_input.size() && !m_readWhileServing)
-            return; // all there was; more bytes bring another readyRead
     }
 }
 

@@ -63,7 +63,6 @@ private:
     QElapsedTimer m_clock;
     qint64 m_readDeadline = 0;
     bool m_serving = false;
-    bool m_readWhileServing = false;
     bool m_connected = false;
     QHostAddress m_peerAddress;
     QByteArray m_input;

@@ -37,6 +37,9 @@ public:
             for (int i = 0; i < 16; ++i)
                 response.write(QByteArray(65536, char('a' + i)));
             response.write(QByteArray(), true);
+        } else if (path == "/huge") {
+            for (int i = 0; i < 64; ++i)
+                response.write(QByteArray(262144, char('a' + i % 26)));
         } else if (path == "/echo") {
             response.write(request.method() + ' ' + request.parameter("n") + ' ' + request.body(), true);
         }
@@ -61,6 +64,7 @@ private slots:
     void http10AndConnectionCloseClose();
     void pipelinedRequestsAnsweredInOrder();
     void largeBodyArrivesWhole();
+    void requestArrivingDuringLargeAnswerWaitsItsTurn();
     void servesOverTls();
     void refusedRequestsGet413AndClose_data();
     void refusedRequestsGet413AndClose();
@@ -218,6 +222,30 @@ void TestHttpListener::largeBodyArrivesWhole()
     QVERIFY(reply.complete);
     QCOMPARE(reply.body.size(), 16 * 65536);
     QCOMPARE(reply.body.at(15 * 65536), 'p');
+}
+
+// The next request comes while the handler waits for a large answer to drain; it is answered
+// once, after that answer, on the same connection.
+void TestHttpListener::requestArrivingDuringLargeAnswerWaitsItsTurn()
+{
+    startServer();
+    HttpReply large, small;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient client;
+        client.connectTo(port());
+        client.send(httpRequestText("GET", "/huge"));
+        QThread::msleep(300); // not reading: the server's sends back up
+        client.send(httpRequestText("GET", "/one"));
+        large = client.readReply(30000);
+        small = client.readReply(10000);
+    }));
+    QVERIFY(large.complete);
+    QVERIFY(large.chunked);
+    QCOMPARE(large.body.size(), 64 * 262144);
+    QCOMPARE(large.body.at(63 * 262144), char('a' + 63 % 26));
+    QVERIFY(small.complete);
+    QCOMPARE(small.body, QByteArray("hi"));
+    QCOMPARE(m_handler->served.load(), 2);
 }
 
 void TestHttpListener::servesOverTls()

@@ -78,6 +78,8 @@ class TestHttpRequest : public QObject
 private slots:
     void parsesWholeRequestInAnyChunking_data();
     void parsesWholeRequestInAnyChunking();
+    void consumeTakesOnlyItsOwnBytes_data();
+    void consumeTakesOnlyItsOwnBytes();
     void abortsMalformedOrOversized_data();
     void abortsMalformedOrOversized();
     void declaredBodyOverLimitAbortsBeforeBody();
@@ -97,6 +99,7 @@ private slots:
 
     void singleLastWriteHasContentLength();
     void partialWritesAreChunked();
+    void heldBackResponseLeavesWithItsLastPart();
     void connectionCloseWritesUnframedBody();
     void cookiesReplacedByName();
     void redirectAnswers303();
@@ -130,6 +133,49 @@ void TestHttpRequest::parsesWholeRequestInAnyChunking()
     QCOMPARE(request.body(), body);
     // The next pipelined request stays on the socket for the next HttpRequest.
     QVERIFY(unread.startsWith("GET /next") || chunkSize > 0);
+}
+
+void TestHttpRequest::consumeTakesOnlyItsOwnBytes_data()
+{
+    parsesWholeRequestInAnyChunking_data();
+}
+
+// The connection handler feeds its read buffer through consume(): whatever the pieces, a request
+// takes exactly its own bytes and leaves the next pipelined one alone.
+void TestHttpRequest::consumeTakesOnlyItsOwnBytes()
+{
+    QFETCH(int, chunkSize);
+    const QByteArray first = "POST /a?p=1 HTTP/1.1\r\nCookie: s=\"x;y\"; t=2\r\nContent-Length: 3\r\n\r\nabc";
+    const QByteArray second = "GET /b HTTP/1.0\r\n\r\n";
+    const QByteArray text = first + second;
+    const int piece = chunkSize > 0 ? chunkSize : text.size();
+
+    QList<QByteArray> paths;
+    HttpRequest *request = new HttpRequest(limits());
+    int firstTook = -1;
+    for (int at = 0; at < text.size();) {
+        const int end = qMin(text.size(), at + piece);
+        while (at < end) {
+            const int taken = request->consume(text.constData() + at, end - at);
+            QVERIFY(taken > 0 || request->state() == HttpRequest::Complete);
+            at += taken;
+            if (request->state() == HttpRequest::Complete) {
+                if (paths.isEmpty()) {
+                    firstTook = at;
+                    QCOMPARE(request->body(), QByteArray("abc"));
+                    QCOMPARE(request->cookie("s"), QByteArray("\"x;y\""));
+                    QCOMPARE(request->cookie("t"), QByteArray("2"));
+                    QCOMPARE(request->parameter("p"), QByteArray("1"));
+                }
+                paths.append(request->path());
+                delete request;
+                request = new HttpRequest(limits());
+            }
+        }
+    }
+    delete request;
+    QCOMPARE(firstTook, first.size());
+    QCOMPARE(paths, QList<QByteArray>({"/a", "/b"}));
 }
 
 void TestHttpRequest::abortsMalformedOrOversized_data()
@@ -347,6 +393,29 @@ void TestHttpRequest::partialWritesAreChunked()
     response.write(QByteArray(20, 'x'), true);
     QCOMPARE(pair.readFor(200), QByteArray("HTTP/1.1 451 No session\r\nTransfer-Encoding: chunked\r\n\r\n"
                                             "b\r\nNo session.\r\n14\r\nxxxxxxxxxxxxxxxxxxxx\r\n0\r\n\r\n"));
+}
+
+// Inside the connection handler small answers are held back, so the body and the closing chunk
+// leave together; the bytes on the wire are the same as without holding back.
+void TestHttpRequest::heldBackResponseLeavesWithItsLastPart()
+{
+    SocketPair pair;
+    ResponseWriter response(pair.serverSide);
+    response.setHoldBack(true);
+    response.setStatus(451, "No session");
+    response.write("No session.");
+    response.flush();
+    QCOMPARE(pair.readFor(100), QByteArray());
+    response.write(QByteArray(), true);
+    QCOMPARE(pair.readFor(200), QByteArray("HTTP/1.1 451 No session\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                            "b\r\nNo session.\r\n0\r\n\r\n"));
+
+    // Past 16384 bytes held back they go out without waiting for the last part.
+    SocketPair large;
+    ResponseWriter streamed(large.serverSide);
+    streamed.setHoldBack(true);
+    streamed.write(QByteArray(20000, 'z'));
+    QVERIFY(large.readFor(200).endsWith(QByteArray(20000, 'z') + "\r\n"));
 }
 
 void TestHttpRequest::connectionCloseWritesUnframedBody()
