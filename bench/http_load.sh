@@ -5,10 +5,13 @@
 # Rounds: the default log level (debug: every request logged and flushed to the log file) and
 # "logLevel" 2. Prints requests per second, p99 latency and the ratio to nginx.
 #   bench/http_load.sh            (VX_BENCH_SECONDS=10 by default)
+# The machine is shared and its load changes: VX_BENCH_ROUNDS=3 repeats every pair (nginx, then
+# restd) and judges the target on the median ratio of the rounds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 SECONDS_EACH=${VX_BENCH_SECONDS:-10}
+ROUNDS=${VX_BENCH_ROUNDS:-1}
 BUILD=${VX_BENCH_BUILD:-build/bench-http}
 
 for tool in wrk nginx curl; do
@@ -76,7 +79,7 @@ sleep 0.5
 # ---- voxenta-restd at each log level, each figure beside a fresh nginx figure ------------------------------------------------------------
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
 mkdir -p "$XDG_CONFIG_HOME/voxenta"
-printf '%-10s %-8s %12s %10s %12s %10s %7s %7s\n' "logLevel" "conns" "restd rps" "p99 ms" "nginx rps" "p99 ms" "ratio" "target"
+printf '%-10s %-8s %12s %10s %12s %10s %7s %s\n' "logLevel" "conns" "restd rps" "p99 ms" "nginx rps" "p99 ms" "ratio" "target"
 status=0
 for level in default 2; do
   if [ "$level" = default ]; then rm -f "$XDG_CONFIG_HOME/voxenta/morvane.conf"; target=0.5
@@ -92,15 +95,21 @@ for level in default 2; do
   session=$(awk '$6=="sessionid" {print $7}' "$WORK/jar")
   [ "$(curl -s -b "sessionid=$session" "http://127.0.0.1:$port/emenu")" = "$BODY" ] || { echo "restd did not answer"; exit 1; }
   for c in 16 64; do
-    # nginx and restd back to back, so both meet the same machine load.
-    read -r nrps np99 <<<"$(run_wrk "http://127.0.0.1:$NGINX_PORT/emenu" "$c")"
-    read -r rps p99 <<<"$(run_wrk "http://127.0.0.1:$port/emenu" "$c" "sessionid=$session")"
-    ratio=$(awk -v a="$rps" -v b="$nrps" 'BEGIN {printf "%.2f", a/b}')
-    met=$(awk -v r="$ratio" -v t="$target" 'BEGIN {print (r >= t) ? "met" : "MISSED"}')
+    ratios=""
+    for _ in $(seq "$ROUNDS"); do
+      # nginx and restd back to back, so both meet the same machine load.
+      read -r nrps np99 <<<"$(run_wrk "http://127.0.0.1:$NGINX_PORT/emenu" "$c")"
+      read -r rps p99 <<<"$(run_wrk "http://127.0.0.1:$port/emenu" "$c" "sessionid=$session")"
+      ratio=$(awk -v a="$rps" -v b="$nrps" 'BEGIN {printf "%.2f", a/b}')
+      ratios="$ratios $ratio"
+      printf '%-10s %-8s %12s %10s %12s %10s %7s\n' "$level" "$c" "$rps" "$p99" "$nrps" "$np99" "$ratio"
+    done
+    median=$(tr ' ' '\n' <<<"$ratios" | grep . | sort -g | awk '{v[NR]=$1} END {printf "%.2f", (NR % 2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}')
+    met=$(awk -v r="$median" -v t="$target" 'BEGIN {print (r >= t) ? "met" : "MISSED"}')
     [ "$met" = met ] || status=1
-    printf '%-10s %-8s %12s %10s %12s %10s %7s %7s\n' "$level" "$c" "$rps" "$p99" "$nrps" "$np99" "$ratio" ">=$target $met"
+    printf '%-10s %-8s %12s %10s %12s %10s %7s %s\n' "$level" "$c" "" "" "" "median" "$median" ">=$target $met"
   done
-  echo "  log file: $(wc -l < "$WORK/restd.log") lines"
+  echo "  log file: $(cat "$WORK/restd.log"* | wc -l) lines (with rotated backups)"
   kill "$RESTD_PID"; wait "$RESTD_PID" 2>/dev/null || true; RESTD_PID=""
 done
 exit $status
