@@ -18,11 +18,19 @@ void SizeRotationStrategy::attach(QFile &file)
 
 void SizeRotationStrategy::addToCurrentSize(const QString &text)
 {
-    // UTF-8 length without encoding: 1 byte below 0x80, 2 below 0x800, else 3; a surrogate pair
-    // (two units of 3 by that rule) is 4 bytes, so each surrogate unit counts one less.
-    // Written without branches so the compiler can vectorise it: this runs for every log line.
+    // The UTF-8 length without encoding; this runs for every log line, and nearly every line is
+    // ASCII (one byte a character), which one vectorised pass finds out.
     const ushort *u = text.utf16();
     const int size = text.size();
+    ushort high = 0;
+    for (int i = 0; i < size; ++i)
+        high |= u[i];
+    if (high < 0x80) {
+        m_currentSizeInBytes += size;
+        return;
+    }
+    // 1 byte below 0x80, 2 below 0x800, else 3; a surrogate pair (two units of 3 by that rule)
+    // is 4 bytes, so each surrogate unit counts one less.
     qint64 bytes = 0;
     for (int i = 0; i < size; ++i)
         bytes += 1 + (u[i] >= 0x80) + (u[i] >= 0x800) - ((u[i] & 0xF800) == 0xD800);
