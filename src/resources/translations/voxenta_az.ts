@@ -72,6 +72,10 @@
         <source>Can&apos;t open %1</source>
         <translation>%1 açıla bilmir</translation>
     </message>
+    <message>
+        <source>Port write error</source>
+        <translation>Porta yazma xətası</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothPort</name>

@@ -72,6 +72,10 @@
         <source>Can&apos;t open %1</source>
         <translation>Не удаётся открыть %1</translation>
     </message>
+    <message>
+        <source>Port write error</source>
+        <translation>Ошибка записи в порт</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothPort</name>

@@ -72,6 +72,10 @@
         <source>Can&apos;t open %1</source>
         <translation>%1 açılamıyor</translation>
     </message>
+    <message>
+        <source>Port write error</source>
+        <translation>Porta yazma hatası</translation>
+    </message>
 </context>
 <context>
     <name>BluetoothPort</name>
