@@ -4,6 +4,7 @@
 #include "device/serialport.h"
 #include "repository/rdtoresult.h"
 #include "support/logcapture.h"
+#include "support/chunkfeed.h"
 #include "support/ptypair.h"
 #include "support/testsettings.h"
 
@@ -12,28 +13,6 @@
 #include <memory>
 
 using Chunks = QList<QByteArray>;
-
-namespace {
-
-// The peer end of the line writes each chunk as the device's UART would; the next chunk goes
-// out only once the driver has taken this one, so the driver really sees them one at a time.
-void feed(PtyPair &pty, BaseDevice &device, const Chunks &chunks)
-{
-    auto *serial = dynamic_cast<SerialPort *>(device.port());
-    QVERIFY(serial);
-    int delivered = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(serial, &SerialPort::port_read, [&delivered](QByteArray &bytes) { delivered += bytes.size(); });
-    const auto stopCounting = qScopeGuard([&counting] { QObject::disconnect(counting); });
-    int written = 0;
-    for (const QByteArray &chunk : chunks) {
-        QVERIFY(pty.writeToDevice(chunk));
-        written += chunk.size();
-        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 10000);
-    }
-}
-
-} // namespace
 
 class TestBarcode : public QObject
 {
@@ -86,7 +65,7 @@ void TestBarcode::scans()
     QVERIFY(scanner.open());
     QStringList got;
     connect(&scanner, &BarcodePerkon::barcode_read, this, [&got](const QString &code) { got << code; });
-    feed(pty, scanner, chunks);
+    feedChunks(pty, scanner, chunks);
     QCOMPARE(got, codes);
     scanner.close();
 }
@@ -207,7 +186,7 @@ void TestBarcode::logLines()
     BarcodePerkon scanner(pty.deviceSpec());
     QVERIFY(scanner.open());
     LogCapture log(vxlog::DebugLevel);
-    feed(pty, scanner, {"ABC", "123\r"});
+    feedChunks(pty, scanner, {"ABC", "123\r"});
     QVERIFY(log.contains({"Barkod Okutuldu. ", "41 42 43"}));
     QVERIFY(log.contains({"Barkod Hafızaya alındı Son Hali . ", "ABC123"}));
     QVERIFY(log.contains({"* * *Barcode isleniyor: ", "ABC123"}));

@@ -4,6 +4,7 @@
 #include "device/icalleriddevice.h"
 #include "device/serialport.h"
 #include "repository/rdtoresult.h"
+#include "support/chunkfeed.h"
 #include "support/ptypair.h"
 #include "support/testsettings.h"
 
@@ -21,24 +22,6 @@ std::unique_ptr<BaseCallerID> makeUnit(const QString &model, const QString &spec
     if (model == QLatin1String("modem"))
         return std::make_unique<CallerIDModemGeneric>(spec);
     return std::make_unique<CallerIDHugin>(spec);
-}
-
-// The peer end of the line writes each chunk as the device's UART would; the next chunk goes
-// out only once the driver has taken this one, so the driver really sees them one at a time.
-void feed(PtyPair &pty, BaseDevice &device, const Chunks &chunks)
-{
-    auto *serial = dynamic_cast<SerialPort *>(device.port());
-    QVERIFY(serial);
-    int delivered = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(serial, &SerialPort::port_read, [&delivered](QByteArray &bytes) { delivered += bytes.size(); });
-    const auto stopCounting = qScopeGuard([&counting] { QObject::disconnect(counting); });
-    int written = 0;
-    for (const QByteArray &chunk : chunks) {
-        QVERIFY(pty.writeToDevice(chunk));
-        written += chunk.size();
-        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 10000);
-    }
 }
 
 const QByteArray ModemReport("\r\nRING\r\n\r\nDATE = 0312\r\nTIME = 1405\r\nNMBR = 05321234567\r\nNAME = ALI VELI\r\n\r\nRING\r\n");
@@ -115,7 +98,7 @@ void TestCallerID::calls()
     Calls got;
     connect(unit.get(), &BaseCallerID::incoming_call, this,
             [&got](const QDateTime &, int line, const QString &phone) { got << QStringLiteral("%1:%2").arg(line).arg(phone); });
-    feed(pty, *unit, chunks);
+    feedChunks(pty, *unit, chunks);
     QCOMPARE(got, calls);
     unit->close();
 }

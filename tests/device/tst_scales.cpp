@@ -5,6 +5,7 @@
 #include "device/scaleinterecolcd.h"
 #include "device/serialport.h"
 #include "repository/rdtoresult.h"
+#include "support/chunkfeed.h"
 #include "support/ptypair.h"
 #include "support/testsettings.h"
 
@@ -25,24 +26,6 @@ std::unique_ptr<BaseScale> makeScale(const QString &model, const QString &spec)
     if (model == QLatin1String("cas"))
         return std::make_unique<ScaleCasERJr>(spec);
     return std::make_unique<ScaleDLMToledo8300>(spec);
-}
-
-// The peer end of the line writes each chunk as the device's UART would; the next chunk goes
-// out only once the driver has taken this one, so the driver really sees them one at a time.
-void feed(PtyPair &pty, BaseDevice &device, const Chunks &chunks)
-{
-    auto *serial = dynamic_cast<SerialPort *>(device.port());
-    QVERIFY(serial);
-    int delivered = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(serial, &SerialPort::port_read, [&delivered](QByteArray &bytes) { delivered += bytes.size(); });
-    const auto stopCounting = qScopeGuard([&counting] { QObject::disconnect(counting); });
-    int written = 0;
-    for (const QByteArray &chunk : chunks) {
-        QVERIFY(pty.writeToDevice(chunk));
-        written += chunk.size();
-        QTRY_COMPARE_WITH_TIMEOUT(delivered, written, 10000);
-    }
 }
 
 // Answers a weight request from a background thread, chunk by chunk, while the driver blocks
@@ -161,7 +144,7 @@ void TestScales::pushedFrames()
     Readings got;
     connect(scale.get(), &BaseScale::scale_read, this,
             [&got](int net, int tare) { got << QStringLiteral("%1/%2").arg(net).arg(tare); });
-    feed(pty, *scale, chunks);
+    feedChunks(pty, *scale, chunks);
     QCOMPARE(got, readings);
     scale->closeScale();
 }
@@ -210,7 +193,7 @@ void TestScales::endlessStreamIsBounded()
     QVERIFY2(held <= 4096, qPrintable(QString::number(held)));
     QVERIFY(got.isEmpty());
 
-    feed(pty, *scale, {frame});
+    feedChunks(pty, *scale, {frame});
     QCOMPARE(got, Readings{reading});
 }
 
@@ -222,7 +205,7 @@ void TestScales::ecoLcdBareNumber()
     ScaleInterEcoLcd scale(pty.deviceSpec());
     QVERIFY(scale.openScale());
     QSignalSpy spy(&scale, &BaseScale::scale_read);
-    feed(pty, scale, {"  1.250"});
+    feedChunks(pty, scale, {"  1.250"});
     QCOMPARE(scale.net(), 1250);
     QCOMPARE(scale.tare(), 0);
     QCOMPARE(spy.count(), 0);
@@ -230,9 +213,9 @@ void TestScales::ecoLcdBareNumber()
     // Text that is no number is the start of a frame, not a weight of 0.
     scale.closeScale();
     QVERIFY(scale.openScale());
-    feed(pty, scale, {"NET:    1.2"});
+    feedChunks(pty, scale, {"NET:    1.2"});
     QCOMPARE(scale.net(), -1);
-    feed(pty, scale, {"50kg\r\nTARE:   0.100kg\r\n"});
+    feedChunks(pty, scale, {"50kg\r\nTARE:   0.100kg\r\n"});
     QCOMPARE(scale.net(), 1250);
     QCOMPARE(spy.count(), 1);
 }
