@@ -2,28 +2,27 @@
 
 #include "logging/sizerotationstrategy.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace vxlog {
 
 FileDestination::FileDestination(const QString &filePath, RotationStrategyPtr rotation)
     : m_rotation(std::move(rotation))
 {
-    m_pending.reserve(64 * 1024);
+    m_encoded.reserve(512);
     m_file.setFileName(filePath);
     if (!openFile())
         std::fprintf(stderr, "Log: could not open log file %s\n", qPrintable(filePath));
     m_rotation->attach(m_file);
 }
 
-FileDestination::~FileDestination()
-{
-    flush();
-}
+FileDestination::~FileDestination() = default;
 
 bool FileDestination::openFile()
 {
-    // Unbuffered: lines are collected in m_pending and written with one call per flush.
+    // Unbuffered: each line leaves with one write call of its own.
     const bool opened = m_file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered
                                     | m_rotation->openMode());
     m_stream.setDevice(&m_file);
@@ -33,15 +32,8 @@ bool FileDestination::openFile()
 
 void FileDestination::write(const LogMessage &message)
 {
-    append(message);
-    flush();
-}
-
-void FileDestination::append(const LogMessage &message)
-{
     m_rotation->addToCurrentSize(message.line);
     if (m_rotation->needsRotation()) {
-        flush(); // what was appended before belongs to the old file
         m_stream.setDevice(nullptr);
         m_file.close();
         m_rotation->rotate();
@@ -49,37 +41,49 @@ void FileDestination::append(const LogMessage &message)
             std::fprintf(stderr, "Log: could not reopen log file %s\n", qPrintable(m_file.fileName()));
         m_rotation->attach(m_file);
     }
-    appendLine(message.line);
+    encodeLine(message.line);
+    writeEncoded();
 }
 
-void FileDestination::flush()
-{
-    if (m_pending.isEmpty())
-        return;
-    if (m_file.isOpen())
-        m_file.write(m_pending);
-    m_pending.resize(0); // lines written while the file is not open are lost
-}
-
-void FileDestination::appendLine(const QString &line)
+void FileDestination::encodeLine(const QString &line)
 {
     // Nearly every line is ASCII: then UTF-8 is the low byte of each unit, copied straight into
-    // the pending buffer (both loops vectorise). Anything else goes through the codec.
+    // the reused buffer (both loops vectorise). Anything else goes through the codec.
     const int size = line.size();
     const ushort *in = line.utf16();
     ushort high = 0;
     for (int i = 0; i < size; ++i)
         high |= in[i];
     if (high < 0x80) {
-        const int start = m_pending.size();
-        m_pending.resize(start + size + 1);
-        char *out = m_pending.data() + start;
+        m_encoded.resize(size + 1);
+        char *out = m_encoded.data();
         for (int i = 0; i < size; ++i)
             out[i] = char(in[i]);
         out[size] = '\n';
     } else {
-        m_pending += line.toUtf8();
-        m_pending += '\n';
+        m_encoded = line.toUtf8();
+        m_encoded += '\n';
+    }
+}
+
+// Straight to the descriptor: the line is complete in the buffer, so the device layers would
+// only add copies and bookkeeping. A line is lost while the file is not open.
+void FileDestination::writeEncoded()
+{
+    const int fd = m_file.isOpen() ? m_file.handle() : -1;
+    if (fd < 0)
+        return;
+    const char *data = m_encoded.constData();
+    qint64 left = m_encoded.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        data += written;
+        left -= written;
     }
 }
 

@@ -15,19 +15,18 @@ public:
     FileDestination(const QString &filePath, RotationStrategyPtr rotation);
     ~FileDestination() override;
 
-    // Appends the line and flushes it at once.
+    // Writes the line with one system call, so it is in the file when this returns.
     void write(const LogMessage &message) override;
-    void append(const LogMessage &message) override;
-    void flush() override;
     bool isValid() override;
     QString typeName() const override;
 
 private:
-    void appendLine(const QString &line);
+    void encodeLine(const QString &line);
+    void writeEncoded();
     bool openFile();
 
     QFile m_file;
-    QByteArray m_pending; // encoded lines not yet written; its memory is reused
+    QByteArray m_encoded; // the line being written, in UTF-8; its memory is reused
     QTextStream m_stream;
     RotationStrategyPtr m_rotation;
 };

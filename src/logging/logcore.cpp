@@ -27,15 +27,9 @@ void LogCore::removeAllSinks()
 
 void LogCore::write(const LogMessage &message)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const DestinationPtr &sink : qAsConst(m_sinks))
-            sink->append(message);
-    }
-    // Taken again so that lines other threads append meanwhile share this flush.
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const DestinationPtr &sink : qAsConst(m_sinks))
-        sink->flush();
+        sink->write(message);
 }
 
 } // namespace vxlog

@@ -1,6 +1,26 @@
 #include "logging/logstream.h"
 
+#include <cstring>
+
 namespace vxlog {
+
+// Literal texts are nearly always ASCII: those are appended as Latin-1, without a temporary
+// string; anything else is decoded as UTF-8.
+void LogStream::appendLiteral(const char *text)
+{
+    if (!text)
+        text = "";
+    const std::size_t length = std::strlen(text);
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        high |= static_cast<unsigned char>(text[i]);
+    if (high < 0x80)
+        *m_text += QLatin1String(text, int(length));
+    else
+        *m_text += QString::fromUtf8(text, int(length));
+    if (m_space)
+        *m_text += QLatin1Char(' ');
+}
 
 void LogStream::appendQuoted(const QString &text, QLatin1Char quote)
 {

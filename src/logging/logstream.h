@@ -15,7 +15,7 @@ class LogStream
 public:
     explicit LogStream(QString *text) : m_text(text) {}
 
-    LogStream &operator<<(const char *text) { appendRaw(QString::fromUtf8(text)); return *this; }
+    LogStream &operator<<(const char *text) { appendLiteral(text); return *this; }
     LogStream &operator<<(const QString &text) { appendString(text); return *this; }
     LogStream &operator<<(QLatin1String text) { appendString(QString(text)); return *this; }
     LogStream &operator<<(QStringView text) { appendString(text.toString()); return *this; }
@@ -66,6 +66,7 @@ private:
             appendRaw(text);
     }
     void appendQuoted(const QString &text, QLatin1Char quote);
+    void appendLiteral(const char *text);
 
     // Digits straight into the text: no temporary string for the most common item.
     template <typename T>

@@ -79,11 +79,11 @@ private slots:
     {
         const qint64 big = std::numeric_limits<qint64>::min();
         VX_INFO << "n" << 0 << -42 << 7u << big << 2.5 << true << 'c' << QByteArray("b\"y") << QStringList{"a"}
-                << QStringLiteral("tab\there");
+                << QStringLiteral("tab\there") << "Şube açık";
         QCOMPARE(sink->messages.size(), 1);
         QString expected;
         QDebug(&expected) << "n" << 0 << -42 << 7u << big << 2.5 << true << 'c' << QByteArray("b\"y")
-                          << QStringList{"a"} << QStringLiteral("tab\there");
+                          << QStringList{"a"} << QStringLiteral("tab\there") << "Şube açık";
         QCOMPARE(sink->messages.first().text.section(QLatin1Char(' '), 1), expected.trimmed());
     }
 
@@ -169,6 +169,9 @@ private slots:
             QVERIFY(file->isValid());
             QCOMPARE(file->typeName(), QStringLiteral("file"));
             file->write(LogMessage(QStringLiteral("first ç"), InfoLevel));
+            QFile written(path); // in the file as soon as write returns
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY(written.readAll().endsWith("first \xc3\xa7\n"));
         }
         {
             DestinationPtr file = makeFileSink(path, true, 1000000, 3);
