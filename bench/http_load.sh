@@ -4,7 +4,7 @@
 # wrk (2 threads, 16 and 64 keep-alive connections, 10 s each) measures both.
 # Rounds: the default log level (debug: every request logged and flushed to the log file) and
 # "logLevel" 2. Prints requests per second, p99 latency and the ratio to nginx.
-#   bench/http_load.sh            (VX_BENCH_SECONDS=10 by default)
+#   bench/http_load.sh            (VX_BENCH_SECONDS=10 by default; VX_BENCH_LEVELS="default 2")
 # The machine is shared and its load changes: VX_BENCH_ROUNDS=3 repeats every pair (nginx, then
 # restd) and judges the target on the median ratio of the rounds.
 set -euo pipefail
@@ -81,7 +81,7 @@ export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
 mkdir -p "$XDG_CONFIG_HOME/voxenta"
 printf '%-10s %-8s %12s %10s %12s %10s %7s %s\n' "logLevel" "conns" "restd rps" "p99 ms" "nginx rps" "p99 ms" "ratio" "target"
 status=0
-for level in default 2; do
+for level in ${VX_BENCH_LEVELS:-default 2}; do
   if [ "$level" = default ]; then rm -f "$XDG_CONFIG_HOME/voxenta/morvane.conf"; target=0.5
   else printf '[General]\nlogLevel=%s\n' "$level" > "$XDG_CONFIG_HOME/voxenta/morvane.conf"; target=0.8; fi
   printf '[listener]\nport=0\n' > "$WORK/rest.ini"
