@@ -10,6 +10,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QStringList>
 
 using httpcore::HttpCookie;
@@ -33,6 +35,12 @@ const QByteArray &userCookieName()
 }
 const int kUserCookieMaxAge = 18000000; // seconds
 const QChar kFieldSeparator(0x00E9);     // "é"
+
+// The user cookie is "<user>.<signature>": HMAC-SHA256 of the user name with this installation's
+// key, kept in the REST settings so cookies stay valid across restarts. Without the signature
+// anyone who knows the account name could write the cookie and be let in without a password.
+const char kUserCookieKey[] = "userCookieKey";
+const std::size_t kUserCookieKeyBytes = 32;
 
 const char kAccountUser[] = "kvtoper";
 const char kAccountPassword[] = "qzmtwr482!";
@@ -74,6 +82,13 @@ void RPRestServer::writeSettings()
     s.setValue(QStringLiteral("expirationTime"), 1800000);
     s.setValue(QStringLiteral("cookieName"), QStringLiteral("sessionid"));
     s.setValue(QStringLiteral("cookiePath"), QStringLiteral("/"));
+    m_userCookieKey = QByteArray::fromHex(s.value(QLatin1String(kUserCookieKey)).toByteArray());
+    if (std::size_t(m_userCookieKey.size()) != kUserCookieKeyBytes) {
+        quint32 words[kUserCookieKeyBytes / sizeof(quint32)];
+        QRandomGenerator::system()->fillRange(words);
+        m_userCookieKey = QByteArray(reinterpret_cast<const char *>(words), int(sizeof words));
+        s.setValue(QLatin1String(kUserCookieKey), QString::fromLatin1(m_userCookieKey.toHex()));
+    }
     s.endGroup();
 
     s.beginGroup(QStringLiteral("listener"));
@@ -187,14 +202,37 @@ void RPRestServer::invoke(HttpRequest &request, ResponseWriter &response, const 
     response.flush();
 }
 
-// The user cookie outlives the session; only a name that is a known account is taken from it,
-// so a made-up cookie cannot put arbitrary text into a session as its user.
+QByteArray RPRestServer::userCookieSignature(const QByteArray &user) const
+{
+    return QMessageAuthenticationCode::hash(user, m_userCookieKey, QCryptographicHash::Sha256).toHex();
+}
+
+// Compares in time independent of where the texts differ, so the signature cannot be guessed
+// byte by byte from answer times.
+static bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (int i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+// The user cookie outlives the session; it is taken only with this installation's signature and
+// only for a known account, so a made-up cookie lets nobody in.
 QString RPRestServer::recoverUser(const HttpRequest &request) const
 {
     const QByteArray value = request.cookie(userCookieName());
     if (value.isEmpty())
         return QString();
-    const QString user = QString::fromUtf8(value);
+    const int dot = value.lastIndexOf('.');
+    const QByteArray name = dot < 0 ? value : value.left(dot);
+    const QString user = QString::fromUtf8(name);
+    if (dot < 0 || !sameBytes(value.mid(dot + 1), userCookieSignature(name))) {
+        VX_DEBUG << "REST Unsigned user cookie" << user;
+        return QString();
+    }
     if (user != QLatin1String(kAccountUser)) {
         VX_DEBUG << "REST Unknown user in cookie" << user;
         return QString();
@@ -220,7 +258,8 @@ QString RPRestServer::loadUser(const HttpSession &session) const
 
 void RPRestServer::setUserCookie(ResponseWriter &response, const QString &user) const
 {
-    response.setCookie(HttpCookie(userCookieName(), user.toUtf8(), kUserCookieMaxAge, "/"));
+    const QByteArray name = user.toUtf8();
+    response.setCookie(HttpCookie(userCookieName(), name + '.' + userCookieSignature(name), kUserCookieMaxAge, "/"));
 }
 
 void RPRestServer::noSessionAnswer(ResponseWriter &response)

@@ -44,6 +44,7 @@ private:
     void storeUser(httpcore::HttpSession &session, const QString &user) const;
     QString loadUser(const httpcore::HttpSession &session) const;
     void setUserCookie(httpcore::ResponseWriter &response, const QString &user) const;
+    QByteArray userCookieSignature(const QByteArray &user) const;
 
     static void noSessionAnswer(httpcore::ResponseWriter &response);
     static void badRequestAnswer(httpcore::ResponseWriter &response);
@@ -51,6 +52,7 @@ private:
 
     IRepository *m_repository;
     RestSettings *m_settings;
+    QByteArray m_userCookieKey; // signs the user cookie
     RestSettings *m_sessionSettings;
     RestSettings *m_listenerSettings;
     httpcore::HttpSessionStore *m_sessionStore = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <thread>
+#include <vector>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -112,22 +114,20 @@ private slots:
     void concurrentStatementsAreWrittenWhole()
     {
         LogCore::instance().setLevel(TraceLevel);
-        QList<QThread *> threads;
+        // Standard threads: joining them is a synchronisation the thread sanitizer sees.
+        std::vector<std::thread> threads;
         for (int t = 0; t < 4; ++t) {
-            threads.append(QThread::create([t] {
+            threads.emplace_back([t] {
                 for (int i = 0; i < 500; ++i) {
                     VX_TRACE << "thread" << t << "line" << i;
                     // The level may change while others log.
                     if (i % 100 == 0)
                         LogCore::instance().setLevel(TraceLevel);
                 }
-            }));
-            threads.last()->start();
+            });
         }
-        for (QThread *thread : threads) {
-            thread->wait();
-            delete thread;
-        }
+        for (std::thread &thread : threads)
+            thread.join();
         QCOMPARE(sink->messages.size(), 2000);
         for (const LogMessage &m : qAsConst(sink->messages))
             QVERIFY(m.text.contains(QStringLiteral(" thread ")));

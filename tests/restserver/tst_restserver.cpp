@@ -7,6 +7,7 @@
 #include "support/httptestclient.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +119,8 @@ void TestRestServer::writesItsSettingsAndKeepsStoredPort()
     QCOMPARE(file.value("sessions/expirationTime").toInt(), 1800000);
     QCOMPARE(file.value("sessions/cookieName").toString(), QStringLiteral("sessionid"));
     QCOMPARE(file.value("sessions/cookiePath").toString(), QStringLiteral("/"));
+    const QString cookieKey = file.value("sessions/userCookieKey").toString();
+    QVERIFY2(QRegularExpression("^[0-9a-f]{64}$").match(cookieKey).hasMatch(), qPrintable(cookieKey));
     QCOMPARE(file.value("listener/port").toInt(), 0);
     QCOMPARE(file.value("listener/minThreads").toInt(), 2);
     QCOMPARE(file.value("listener/maxThreads").toInt(), 100);
@@ -140,6 +143,7 @@ void TestRestServer::writesItsSettingsAndKeepsStoredPort()
     }
     defaults.sync();
     QCOMPARE(defaults.value("listener/port").toInt(), 1299);
+    QCOMPARE(defaults.value("sessions/userCookieKey").toString(), cookieKey); // kept across starts
 
     // The user-scope file when none is given.
     QVERIFY(RestSettings().fileName().endsWith("Morvane/Voxenta.ini"));
@@ -176,7 +180,9 @@ void TestRestServer::login()
         QCOMPARE(reply.header("content-length"), QByteArray("2"));
         const QList<QByteArray> cookies = reply.setCookies();
         QCOMPARE(cookies.size(), 2);
-        QVERIFY(cookies.contains("kqvxrckie=kvtoper; Max-Age=18000000; Path=/; Version=1"));
+        const QByteArray user = cookieFrom(reply, "kqvxrckie");
+        QVERIFY2(QRegularExpression("^kvtoper\\.[0-9a-f]{64}$").match(QString::fromLatin1(user)).hasMatch(), user.constData());
+        QVERIFY(cookies.contains("kqvxrckie=" + user + "; Max-Age=18000000; Path=/; Version=1"));
         const QByteArray session = cookieFrom(reply, "sessionid");
         QVERIFY(!session.isEmpty());
         QVERIFY(cookies.contains("sessionid=" + session + "; Max-Age=1800; Path=/; SameSite=Lax; Version=1"));
@@ -200,7 +206,8 @@ void TestRestServer::noSessionWithoutCookies()
 
 void TestRestServer::userCookieAloneStartsNewSession()
 {
-    const HttpReply recovered = request(httpRequestText("GET", "/emenu", "Cookie: kqvxrckie=kvtoper\r\n"));
+    const QByteArray signedUser = cookieFrom(request(httpRequestText("DELETE", "/login", "", kLoginBody)), "kqvxrckie");
+    const HttpReply recovered = request(httpRequestText("GET", "/emenu", "Cookie: kqvxrckie=" + signedUser + "\r\n"));
     QCOMPARE(recovered.status, 200);
     QCOMPARE(recovered.body, kEmenuText);
     const QByteArray session = cookieFrom(recovered, "sessionid");
@@ -209,16 +216,43 @@ void TestRestServer::userCookieAloneStartsNewSession()
     const HttpReply next = request(httpRequestText("GET", "/emenu", "Cookie: sessionid=" + session + "\r\n"));
     QCOMPARE(next.status, 200);
     QCOMPARE(next.body, kEmenuText);
+    QCOMPARE(m_server->sessionStore()->count(), 2); // the login's and the recovered one
 
-    // A name that is no account is not taken from the cookie.
-    const HttpReply forged = request(httpRequestText("GET", "/emenu", "Cookie: kqvxrckie=admin\r\n"));
-    QCOMPARE(forged.status, 451);
-    QCOMPARE(m_server->sessionStore()->count(), 1);
+    // Only a cookie this installation signed lets anyone in.
+    const QByteArray signature = signedUser.mid(signedUser.indexOf('.') + 1);
+    QByteArray flipped = signedUser;
+    flipped[flipped.size() - 1] = flipped.endsWith('0') ? '1' : '0';
+    const QList<QByteArray> forgeries = {
+        "kvtoper",                      // the bare account name
+        "admin",                        // no account
+        "admin." + signature,           // another name under the account's signature
+        flipped,                        // a signature off by one character
+        "kvtoper.",                     // an empty signature
+        signedUser + "0",               // a signature too long
+    };
+    for (const QByteArray &forged : forgeries) {
+        const HttpReply reply = request(httpRequestText("GET", "/emenu", "Cookie: kqvxrckie=" + forged + "\r\n"));
+        QVERIFY2(reply.status == 451, forged.constData());
+    }
+    QCOMPARE(m_server->sessionStore()->count(), 2);
+
+    // The key stays in the settings: after a restart the cookie still works, while a server
+    // with settings of its own does not take it.
+    m_server.reset(new RPRestServer(nullptr, m_dir->filePath("rest.ini")));
+    QCOMPARE(request(httpRequestText("GET", "/emenu", "Cookie: kqvxrckie=" + signedUser + "\r\n")).status, 200);
+    QTemporaryDir otherDir;
+    QSettings other(otherDir.filePath("rest.ini"), QSettings::IniFormat);
+    other.setValue("listener/port", 0);
+    other.sync();
+    m_server.reset(new RPRestServer(nullptr, otherDir.filePath("rest.ini")));
+    QCOMPARE(request(httpRequestText("GET", "/emenu", "Cookie: kqvxrckie=" + signedUser + "\r\n")).status, 451);
+    m_server.reset();
 }
 
 void TestRestServer::otherPathsAnswerEmpty()
 {
-    const HttpReply reply = request(httpRequestText("GET", "/products?x=1", "Cookie: kqvxrckie=kvtoper\r\n"));
+    const QByteArray signedUser = cookieFrom(request(httpRequestText("DELETE", "/login", "", kLoginBody)), "kqvxrckie");
+    const HttpReply reply = request(httpRequestText("GET", "/products?x=1", "Cookie: kqvxrckie=" + signedUser + "\r\n"));
     QVERIFY(reply.complete);
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.statusText, QByteArray());
@@ -229,7 +263,8 @@ void TestRestServer::otherPathsAnswerEmpty()
 void TestRestServer::logoutForgetsUserOfOldSession()
 {
     const HttpReply login = request(httpRequestText("DELETE", "/login", "", kLoginBody));
-    const QByteArray cookies = "Cookie: sessionid=" + cookieFrom(login, "sessionid") + "; kqvxrckie=kvtoper\r\n";
+    const QByteArray cookies = "Cookie: sessionid=" + cookieFrom(login, "sessionid") + "; kqvxrckie="
+                               + cookieFrom(login, "kqvxrckie") + "\r\n";
     QCOMPARE(request(httpRequestText("GET", "/emenu", cookies)).status, 200);
 
     const HttpReply logout = request(httpRequestText("GET", "/logout", cookies));
