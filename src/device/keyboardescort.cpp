@@ -44,10 +44,10 @@ QByteArray KeyboardEscort::escortLine(const QString &text)
     return blankControls(Format::centerTextBytes(Format::foldTurkish(text, true), LineWidth));
 }
 
-void KeyboardEscort::writeLines(Glass, const QString &line1, const QString &line2)
+bool KeyboardEscort::writeLines(Glass, const QString &line1, const QString &line2)
 {
     if (!m_enabled || !openPort())
-        return;
-    writeBytes(QByteArray("\x1b\x40\x1b\x6c\x01\x01") + escortLine(line1), QStringLiteral("VFD"));
-    writeBytes(QByteArray("\x1b\x6c\x01\x02") + escortLine(line2), QStringLiteral("VFD"));
+        return false;
+    return writeBytes(QByteArray("\x1b\x40\x1b\x6c\x01\x01") + escortLine(line1), QStringLiteral("VFD"))
+        && writeBytes(QByteArray("\x1b\x6c\x01\x02") + escortLine(line2), QStringLiteral("VFD"));
 }

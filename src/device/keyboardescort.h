@@ -18,5 +18,5 @@ public:
     void setMode(int, int) override { openPort(); }
 
 protected:
-    void writeLines(Glass glass, const QString &line1, const QString &line2) override;
+    bool writeLines(Glass glass, const QString &line1, const QString &line2) override;
 };

@@ -138,21 +138,24 @@ void KeyboardHengyu::readData(QByteArray &data)
     }
 }
 
-void KeyboardHengyu::writeLines(Glass glass, const QString &line1, const QString &line2)
+bool KeyboardHengyu::writeLines(Glass glass, const QString &line1, const QString &line2)
 {
     if (!m_enabled || !openPort())
-        return;
+        return false;
     const QByteArray select = selector(glass);
     VX_DEBUG << "VFD ler " << select.toHex() << line1 << line2;
     QByteArray buffer = select;
     if (!line1.isEmpty() || line2.isEmpty()) {
         buffer += '\x0b';
         buffer += foldedLine(line1);
-        writeBytes(buffer, QStringLiteral("VFD"));
+        if (!writeBytes(buffer, QStringLiteral("VFD")))
+            return false;
     }
     if (!line2.isEmpty()) {
         buffer += QByteArray("\x0b\x0a\x18");
         buffer += foldedLine(line2);
-        writeBytes(buffer, QStringLiteral("VFD"));
+        if (!writeBytes(buffer, QStringLiteral("VFD")))
+            return false;
     }
+    return true;
 }

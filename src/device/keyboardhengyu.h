@@ -26,5 +26,5 @@ public slots:
     void readData(QByteArray &data) override;
 
 protected:
-    void writeLines(Glass glass, const QString &line1, const QString &line2) override;
+    bool writeLines(Glass glass, const QString &line1, const QString &line2) override;
 };

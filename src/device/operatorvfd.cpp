@@ -73,8 +73,7 @@ void OperatorVfd::showTotals(int subtotal, int balance)
 
 QString OperatorVfd::testSequence()
 {
-    writeLines(Glass::Both, QStringLiteral("Voxenta"), QStringLiteral("TEST"));
-    return successText();
+    return writeLines(Glass::Both, QStringLiteral("Voxenta"), QStringLiteral("TEST")) ? successText() : QString();
 }
 
 void OperatorVfd::showTestLines()

@@ -36,7 +36,8 @@ public:
     void showOperatorLines(const QString &line1, const QString &line2) override;
 
 protected:
-    virtual void writeLines(Glass glass, const QString &line1, const QString &line2) = 0;
+    // True when every byte of both lines went out; the test reports a failure otherwise.
+    virtual bool writeLines(Glass glass, const QString &line1, const QString &line2) = 0;
     QString testSequence() override;
     void showTestLines() override;
 

@@ -24,11 +24,11 @@ const OperatorVfd::Texts &VFDIPosWithKeyboard::iposTexts()
     return texts;
 }
 
-void VFDIPosWithKeyboard::writeLines(Glass glass, const QString &line1, const QString &line2)
+bool VFDIPosWithKeyboard::writeLines(Glass glass, const QString &line1, const QString &line2)
 {
     if (!m_enabled || !openPort())
-        return;
+        return false;
     const QByteArray select = selector(glass);
-    writeBytes(select + QByteArray("\x1f\x24\x01\x01") + foldedLine(line1), QStringLiteral("VFD"));
-    writeBytes(select + QByteArray("\x1f\x24\x01\x02") + foldedLine(line2), QStringLiteral("VFD"));
+    return writeBytes(select + QByteArray("\x1f\x24\x01\x01") + foldedLine(line1), QStringLiteral("VFD"))
+        && writeBytes(select + QByteArray("\x1f\x24\x01\x02") + foldedLine(line2), QStringLiteral("VFD"));
 }

@@ -13,5 +13,5 @@ public:
     static const Texts &iposTexts();
 
 protected:
-    void writeLines(Glass glass, const QString &line1, const QString &line2) override;
+    bool writeLines(Glass glass, const QString &line1, const QString &line2) override;
 };

@@ -562,6 +562,15 @@ void TestDisplays::testDeviceLineLost_data()
     QTest::newRow("POSSIFY") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
         return new LineLostDuringTest<VFDPossifyPL100F>(s, l);
     });
+    QTest::newRow("IPOS") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
+        return new LineLostDuringTest<VFDIPosWithKeyboard>(s, l);
+    });
+    QTest::newRow("HENGYU") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
+        return new LineLostDuringTest<KeyboardHengyu>(s, l);
+    });
+    QTest::newRow("ESCORT") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
+        return new LineLostDuringTest<KeyboardEscort>(s, l);
+    });
 }
 
 // Test bytes that never reached the display are a failure, not "successfully sent".
