@@ -544,33 +544,24 @@ private:
     PtyPair *m_line;
 };
 using LostFactory = std::function<BaseVfd *(const QString &spec, PtyPair *line)>;
+template <class Model>
+LostFactory lostFactory()
+{
+    return [](const QString &spec, PtyPair *line) -> BaseVfd * { return new LineLostDuringTest<Model>(spec, line); };
+}
 } // namespace
 Q_DECLARE_METATYPE(LostFactory)
 
 void TestDisplays::testDeviceLineLost_data()
 {
     QTest::addColumn<LostFactory>("make");
-    QTest::newRow("CD7220") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
-        return new LineLostDuringTest<VFDCD7220>(s, l);
-    });
-    QTest::newRow("IBM") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
-        return new LineLostDuringTest<VFDIbmSurePos500>(s, l);
-    });
-    QTest::newRow("MPOS") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
-        return new LineLostDuringTest<VFDMPos>(s, l);
-    });
-    QTest::newRow("POSSIFY") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
-        return new LineLostDuringTest<VFDPossifyPL100F>(s, l);
-    });
-    QTest::newRow("IPOS") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
-        return new LineLostDuringTest<VFDIPosWithKeyboard>(s, l);
-    });
-    QTest::newRow("HENGYU") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
-        return new LineLostDuringTest<KeyboardHengyu>(s, l);
-    });
-    QTest::newRow("ESCORT") << LostFactory([](const QString &s, PtyPair *l) -> BaseVfd * {
-        return new LineLostDuringTest<KeyboardEscort>(s, l);
-    });
+    QTest::newRow("CD7220") << lostFactory<VFDCD7220>();
+    QTest::newRow("IBM") << lostFactory<VFDIbmSurePos500>();
+    QTest::newRow("MPOS") << lostFactory<VFDMPos>();
+    QTest::newRow("POSSIFY") << lostFactory<VFDPossifyPL100F>();
+    QTest::newRow("IPOS") << lostFactory<VFDIPosWithKeyboard>();
+    QTest::newRow("HENGYU") << lostFactory<KeyboardHengyu>();
+    QTest::newRow("ESCORT") << lostFactory<KeyboardEscort>();
 }
 
 // Test bytes that never reached the display are a failure, not "successfully sent".
