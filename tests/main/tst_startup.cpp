@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QRawFont>
 #include <QTest>
 
 class MemorySink : public vxlog::Destination
@@ -129,6 +131,15 @@ private slots:
         Startup::applyFonts(*qApp);
         QCOMPARE(QApplication::font().family(), QStringLiteral("Brandon Text"));
         QCOMPARE(QApplication::font().pointSizeF(), 12.5);
+
+        // Every letter and currency sign of the three languages is in the font itself, not left
+        // to whatever fallback font a terminal happens to have.
+        QFile file(QStringLiteral(":/fonts/BrandonText"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRawFont raw(file.readAll(), 12);
+        QCOMPARE(raw.familyName(), QStringLiteral("Brandon Text"));
+        for (const QChar c : QStringLiteral("ğüşıöçĞÜŞİÖÇ₺ əƏ₼ ЁёЖжЩщ₽"))
+            QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
     }
 };
 
