@@ -50,16 +50,8 @@ void BarcodePerkon::close()
 RDtoResult *BarcodePerkon::testDevice(const QString &portSpec, bool hwFlow)
 {
     auto *result = new RDtoResult;
-    if (!attachPort(portSpec, PortTimeoutMs, hwFlow)) {
-        result->code = -9902;
-        result->message = tr("Port geçişi yapılamadı ") + portSpec;
+    if (!openTestPort(portSpec, PortTimeoutMs, hwFlow, result))
         return result;
-    }
-    if (!openPort()) {
-        result->code = -9902;
-        result->message = tr("Can't open %1").arg(portSpec);
-        return result;
-    }
     const bool written = writeBytes(QByteArray(1, Sleep), QStringLiteral("SLEEP"));
     closePort();
     if (!written) {

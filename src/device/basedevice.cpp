@@ -4,6 +4,7 @@
 #include "device/ipport.h"
 #include "device/parallelport.h"
 #include "device/serialport.h"
+#include "repository/rdtoresult.h"
 #include "util/format.h"
 
 BaseDevice::BaseDevice(QObject *parent) : QObject(parent) {}
@@ -14,6 +15,21 @@ QByteArray BaseDevice::packedCommandBytes(quint32 command)
 {
     // fromHex reads from the right, so an odd leading digit becomes a byte of its own.
     return QByteArray::fromHex(QByteArray::number(command, 16).toUpper());
+}
+
+bool BaseDevice::openTestPort(const QString &spec, int timeoutMs, bool hwFlow, RDtoResult *result)
+{
+    if (!attachPort(spec, timeoutMs, hwFlow)) {
+        result->code = -9902;
+        result->message = tr("Port geçişi yapılamadı ") + spec;
+        return false;
+    }
+    if (!openPort()) {
+        result->code = -9902;
+        result->message = tr("Can't open %1").arg(spec);
+        return false;
+    }
+    return true;
 }
 
 bool BaseDevice::attachPort(const QString &spec, int timeoutMs, bool hwFlow)

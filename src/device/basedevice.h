@@ -5,6 +5,7 @@
 #include <QString>
 
 class IPort;
+class RDtoResult;
 
 // Base of the peripheral drivers: owns the byte port built from a port spec ("S", "T", "B" or
 // "P" followed by the port's own spec) and offers the writes every driver uses.
@@ -19,6 +20,9 @@ public:
     static QByteArray packedCommandBytes(quint32 command);
 
     bool attachPort(const QString &spec, int timeoutMs, bool hwFlow);
+    // For a device test: attaches and opens the port the installer named. On failure the result
+    // gets -9902 and the reason, and the test stops there.
+    bool openTestPort(const QString &spec, int timeoutMs, bool hwFlow, RDtoResult *result);
     void detachPort();
     bool isDefined() const;
     char portType() const;

@@ -253,3 +253,15 @@ bool BasePrinter::printTestLines(bool thermal, bool withLogo)
     closePort();
     return ok;
 }
+
+QVector<BasePrinter::Tag> BasePrinter::stationPrinterTags(const QString &emphasizeCommand)
+{
+    return {
+        {QStringLiteral("@FONTA "), TagAction::Command, QStringLiteral("FONTA")},
+        {QStringLiteral("@FONTB "), TagAction::Command, QStringLiteral("FONTB")},
+        {QStringLiteral("@BIG "), TagAction::Command, QStringLiteral("BIGGER")},
+        {QStringLiteral("@EMPHASIZE "), TagAction::Command, emphasizeCommand},
+        {QStringLiteral("@RESET "), TagAction::Reset, QString()},
+        {QStringLiteral("@HR "), TagAction::Rule, QString()},
+    };
+}

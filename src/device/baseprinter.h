@@ -96,6 +96,9 @@ protected:
 
     void setCommands(const QHash<QString, QByteArray> &commands) { m_commands = commands; }
     void setTags(const QVector<Tag> &tags) { m_tags = tags; }
+    // The markup of the Epson, IBM and Star printers: fonts, big, emphasized (each printer's own
+    // command), reset and rule.
+    static QVector<Tag> stationPrinterTags(const QString &emphasizeCommand);
     void setPrintsLogo(bool on) { m_printsLogo = on; }
     void setLogPrefix(const QString &prefix) { m_logPrefix = prefix; }
     static QByteArray hex(const char *digits) { return QByteArray::fromHex(digits); }

@@ -83,16 +83,8 @@ bool BaseScale::requestWeight(int &net, int &tare)
 RDtoResult *BaseScale::testDevice(const QString &portSpec, bool hwFlow)
 {
     auto *result = new RDtoResult;
-    if (!attachPort(portSpec, PortTimeoutMs, hwFlow)) {
-        result->code = -9902;
-        result->message = tr("Port geçişi yapılamadı ") + portSpec;
+    if (!openTestPort(portSpec, PortTimeoutMs, hwFlow, result))
         return result;
-    }
-    if (!openPort()) {
-        result->code = -9902;
-        result->message = tr("Can't open %1").arg(portSpec);
-        return result;
-    }
     int net = -1;
     int tare = -1;
     if (!requestWeight(net, tare)) {

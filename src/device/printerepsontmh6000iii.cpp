@@ -25,14 +25,7 @@ PrinterEpsonTMH6000III::PrinterEpsonTMH6000III(QObject *parent, const QString &p
         {QStringLiteral("BEEP3x"), hex("1B2841040030550315")},
         {QStringLiteral("DKA"), hex("1B700019FA")},
     });
-    setTags({
-        {QStringLiteral("@FONTA "), TagAction::Command, QStringLiteral("FONTA")},
-        {QStringLiteral("@FONTB "), TagAction::Command, QStringLiteral("FONTB")},
-        {QStringLiteral("@BIG "), TagAction::Command, QStringLiteral("BIGGER")},
-        {QStringLiteral("@EMPHASIZE "), TagAction::Command, QStringLiteral("EMPHASIZED")},
-        {QStringLiteral("@RESET "), TagAction::Reset, QString()},
-        {QStringLiteral("@HR "), TagAction::Rule, QString()},
-    });
+    setTags(stationPrinterTags(QStringLiteral("EMPHASIZED")));
     setLogPrefix(QStringLiteral("EpsonTMH6000-III "));
 }
 

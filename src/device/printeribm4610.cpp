@@ -24,14 +24,7 @@ PrinterIbm4610::PrinterIbm4610(QObject *parent, const QString &portSpec) : BaseP
         {QStringLiteral("DKA"), hex("1B70005050")},
         {QStringLiteral("DKB"), hex("1B70015050")},
     });
-    setTags({
-        {QStringLiteral("@FONTA "), TagAction::Command, QStringLiteral("FONTA")},
-        {QStringLiteral("@FONTB "), TagAction::Command, QStringLiteral("FONTB")},
-        {QStringLiteral("@BIG "), TagAction::Command, QStringLiteral("BIGGER")},
-        {QStringLiteral("@EMPHASIZE "), TagAction::Command, QStringLiteral("ENABLEBOLD")},
-        {QStringLiteral("@RESET "), TagAction::Reset, QString()},
-        {QStringLiteral("@HR "), TagAction::Rule, QString()},
-    });
+    setTags(stationPrinterTags(QStringLiteral("ENABLEBOLD")));
     setLogPrefix(QStringLiteral("EpsonTMH6000-III "));
 }
 

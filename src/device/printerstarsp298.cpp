@@ -25,14 +25,7 @@ PrinterStarSp298::PrinterStarSp298(QObject *parent, const QString &portSpec) : B
         {QStringLiteral("BEEP3x"), hex("1E1E")},
         {QStringLiteral("TEST"), hex("1B3F0A00")},
     });
-    setTags({
-        {QStringLiteral("@FONTA "), TagAction::Command, QStringLiteral("FONTA")},
-        {QStringLiteral("@FONTB "), TagAction::Command, QStringLiteral("FONTB")},
-        {QStringLiteral("@BIG "), TagAction::Command, QStringLiteral("BIGGER")},
-        {QStringLiteral("@EMPHASIZE "), TagAction::Command, QStringLiteral("ENABLEBOLD")},
-        {QStringLiteral("@RESET "), TagAction::Reset, QString()},
-        {QStringLiteral("@HR "), TagAction::Rule, QString()},
-    });
+    setTags(stationPrinterTags(QStringLiteral("ENABLEBOLD")));
 }
 
 void PrinterStarSp298::readData(QByteArray &data)

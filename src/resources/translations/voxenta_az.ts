@@ -4,14 +4,6 @@
 <context>
     <name>BarcodePerkon</name>
     <message>
-        <source>Port geçişi yapılamadı </source>
-        <translation>Porta keçid alınmadı </translation>
-    </message>
-    <message>
-        <source>Can&apos;t open %1</source>
-        <translation>%1 açıla bilmir</translation>
-    </message>
-    <message>
         <source>Port write error</source>
         <translation>Porta yazma xətası</translation>
     </message>
@@ -32,7 +24,7 @@
     </message>
 </context>
 <context>
-    <name>BaseScale</name>
+    <name>BaseDevice</name>
     <message>
         <source>Port geçişi yapılamadı </source>
         <translation>Porta keçid alınmadı </translation>
@@ -41,6 +33,9 @@
         <source>Can&apos;t open %1</source>
         <translation>%1 açıla bilmir</translation>
     </message>
+</context>
+<context>
+    <name>BaseScale</name>
     <message>
         <source>Port write error</source>
         <translation>Porta yazma xətası</translation>
@@ -63,14 +58,6 @@
     <message>
         <source>Veri aktarımı başarıyla tamamlandı. Port : %1</source>
         <translation>Məlumat ötürülməsi uğurla başa çatdı. Port : %1</translation>
-    </message>
-    <message>
-        <source>Port geçişi yapılamadı </source>
-        <translation>Porta keçid alınmadı </translation>
-    </message>
-    <message>
-        <source>Can&apos;t open %1</source>
-        <translation>%1 açıla bilmir</translation>
     </message>
     <message>
         <source>Port write error</source>

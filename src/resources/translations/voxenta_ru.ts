@@ -4,14 +4,6 @@
 <context>
     <name>BarcodePerkon</name>
     <message>
-        <source>Port geçişi yapılamadı </source>
-        <translation>Не удалось переключиться на порт </translation>
-    </message>
-    <message>
-        <source>Can&apos;t open %1</source>
-        <translation>Не удаётся открыть %1</translation>
-    </message>
-    <message>
         <source>Port write error</source>
         <translation>Ошибка записи в порт</translation>
     </message>
@@ -32,7 +24,7 @@
     </message>
 </context>
 <context>
-    <name>BaseScale</name>
+    <name>BaseDevice</name>
     <message>
         <source>Port geçişi yapılamadı </source>
         <translation>Не удалось переключиться на порт </translation>
@@ -41,6 +33,9 @@
         <source>Can&apos;t open %1</source>
         <translation>Не удаётся открыть %1</translation>
     </message>
+</context>
+<context>
+    <name>BaseScale</name>
     <message>
         <source>Port write error</source>
         <translation>Ошибка записи в порт</translation>
@@ -63,14 +58,6 @@
     <message>
         <source>Veri aktarımı başarıyla tamamlandı. Port : %1</source>
         <translation>Передача данных успешно завершена. Порт : %1</translation>
-    </message>
-    <message>
-        <source>Port geçişi yapılamadı </source>
-        <translation>Не удалось переключиться на порт </translation>
-    </message>
-    <message>
-        <source>Can&apos;t open %1</source>
-        <translation>Не удаётся открыть %1</translation>
     </message>
     <message>
         <source>Port write error</source>
