@@ -2,6 +2,7 @@
 
 #include "repository/rdtopaymenttype.h"
 
+#include <QMetaType>
 #include <QString>
 
 // One payment of a sale. amount is what it pays of the sale; tendered what the customer handed
@@ -18,3 +19,5 @@ public:
     qint32 change = 0;
     QString paidAt; // yyyy-MM-dd hh:mm:ss
 };
+
+Q_DECLARE_METATYPE(RDtoPayment)

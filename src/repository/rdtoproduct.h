@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 class RDtoProduct
@@ -17,3 +18,5 @@ public:
     qint32 vatRate = 0; // percent
     bool weighed = false;
 };
+
+Q_DECLARE_METATYPE(RDtoProduct)
