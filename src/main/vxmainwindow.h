@@ -10,6 +10,7 @@
 namespace Ui {
 class VxMainWindow;
 }
+class VxContentPage;
 class VxSidebar;
 
 // The sale window: the open document on the left, the content stack with the product
@@ -18,7 +19,7 @@ class VxMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Content ids the sidebar sends.
+    // Content ids the sidebar sends; the pages behind them are in ContentPageRegistry.
     enum ContentId { ContentClear = -1, ContentRepositorySettings = 800 };
 
     explicit VxMainWindow(QWidget *parent = nullptr);
@@ -26,6 +27,9 @@ public:
 
     void showDocument(int documentId);
     void loadCategories();
+    // Pushes a page built elsewhere onto the content stack and makes it current; the stack
+    // owns it, and its closeRequested closes it.
+    void openContent(VxContentPage *page);
     // A content page closing itself.
     void closeContent(QWidget *page);
 
@@ -42,6 +46,8 @@ signals:
     void ready();
 
 public slots:
+    // -1 clears the content stack; a registered id opens a new page of its kind; any other id
+    // changes nothing.
     void activateContent(int contentId);
     void on_btMenu_toggled(bool checked);
     void on_productNavigator_categoryGroupChanged(QString categoryId, QString groupId);
