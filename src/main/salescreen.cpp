@@ -297,7 +297,8 @@ void SaleScreen::openPaused()
         check(m_sale->resume(only));
         return;
     }
-    m_window->activateContent(PausedSalesPage::ContentId);
+    if (!qobject_cast<PausedSalesPage *>(ui->content->currentWidget()))
+        m_window->activateContent(PausedSalesPage::ContentId);
 }
 
 void SaleScreen::pause()
@@ -307,7 +308,8 @@ void SaleScreen::pause()
 
 void SaleScreen::pay()
 {
-    if (!m_sale->hasDocument())
+    // A second press keeps the page that is open.
+    if (!m_sale->hasDocument() || qobject_cast<PaymentPage *>(ui->content->currentWidget()))
         return;
     m_window->activateContent(PaymentPage::ContentId);
 }

@@ -17,6 +17,9 @@ EntryDialog::EntryDialog(Kind kind, const QString &title, const Apply &apply, QW
     // A note is typed: the on-screen keyboard follows the field's focus.
     ui->teValue->setAlignment(kind == Note ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     ui->teValue->setMaxLength(kind == Note ? 500 : 16);
+    // Numbers come from the keypad: the on-screen keyboard stays away from the field.
+    if (kind != Note)
+        ui->teValue->setCursor(Qt::ArrowCursor);
     connect(ui->btOk, &QPushButton::clicked, this, &EntryDialog::confirm);
     connect(ui->teValue, &QLineEdit::returnPressed, this, &EntryDialog::confirm);
     connect(ui->btCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,11 +3,6 @@
 #include "main/appsettings.h"
 #include "main/salescreen.h"
 #include "main/vxmainwindow.h"
-#include "main/vxnavcategorylistmodel.h"
-#include "main/vxnavcategorylistview.h"
-#include "main/vxnavgrouplistview.h"
-#include "main/vxnavproductlistview.h"
-#include "main/vxproductnavigator.h"
 #include "main/vxsaleditemlistview.h"
 #include "repository/repositoryfactory.h"
 #include "repository/rpsinglesqlite.h"
@@ -18,6 +13,7 @@
 #include "sale/saletoolbar.h"
 #include "support/dialoganswerer.h"
 #include "support/saledatabase.h"
+#include "support/salewindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,91 +38,30 @@ class TstSaleScreen : public QObject
 
 private:
     std::unique_ptr<SaleDatabase> m_db;
-    std::unique_ptr<VxMainWindow> m_window;
+    std::unique_ptr<SaleWindow> m_window;
 
     template <typename T = QWidget>
     T *child(const char *name) const
     {
-        T *widget = m_window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
+        return m_window->child<T>(name);
     }
-    SaleScreen *screen() const { return m_window->saleScreen(); }
-    Sale *sale() const { return screen()->sale(); }
-    QString label(const char *name) const { return child<QLabel>(name)->text(); }
+    SaleScreen *screen() const { return m_window->screen(); }
+    Sale *sale() const { return m_window->sale(); }
+    QString label(const char *name) const { return m_window->text(name); }
+    QPushButton *tool(const char *name) const
+    {
+        return screen()->toolBar()->findChild<QPushButton *>(QLatin1String(name));
+    }
+    static bool click(QWidget *widget) { return SaleWindow::click(widget); }
+    bool tap(const QString &category, const QString &product) { return m_window->tap(category, product); }
+    EntryDialog *entryDialog() { return m_window->entryDialog(); }
+    static void enter(EntryDialog *dialog, const QString &text) { SaleWindow::enter(dialog, text); }
 
     void startWindow()
     {
-        m_window.reset(new VxMainWindow);
-        m_window->resize(1600, 1000);
-        m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->isReady(), 10000);
+        m_window.reset(new SaleWindow);
+        QVERIFY(m_window->ready());
         QVERIFY(screen());
-    }
-
-    // Clicks a widget the cashier can use; false (and nothing clicked) for a hidden or disabled one.
-    static bool click(QWidget *widget)
-    {
-        if (!widget || !widget->isVisible() || !widget->isEnabled()) {
-            qWarning("cannot click %s: visible %d enabled %d", widget ? qPrintable(widget->objectName()) : "null",
-                     widget && widget->isVisible(), widget && widget->isEnabled());
-            return false;
-        }
-        QTest::mouseClick(widget, Qt::LeftButton);
-        return true;
-    }
-
-    // Taps a category, then a product tile, as a finger would.
-    void tap(const QString &category, const QString &product)
-    {
-        auto *navigator = child<VxProductNavigator>("productNavigator");
-        VxNavCategoryListView *categories = navigator->categoryView();
-        auto *model = static_cast<VxNavCategoryListModel *>(categories->model());
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->record(row)->name == category) {
-                const QModelIndex index = model->index(row);
-                if (!categories->selectionModel()->isSelected(index))
-                    QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, categories->visualRect(index).center());
-            }
-        }
-        VxNavProductListView *products = navigator->productView();
-        QTRY_VERIFY(products->model() && products->model()->rowCount() > 0);
-        for (int row = 0; row < products->model()->rowCount(); ++row) {
-            if (products->product(row)->name == product) {
-                const QModelIndex index = products->model()->index(row, 0);
-                products->scrollTo(index);
-                QTest::mouseClick(products->viewport(), Qt::LeftButton, {}, products->visualRect(index).center());
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no tile ") + product));
-    }
-
-    // Touches a line in the left half of the list, which selects it.
-    void selectLine(int row)
-    {
-        auto *list = child<VxSaledItemListView>("listSaledItems");
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(list->width() / 4, rect.center().y()));
-    }
-
-    // The entry dialog the last tap opened (null when none opened in time).
-    EntryDialog *entryDialog()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        EntryDialog *dialog = nullptr;
-        while (!((dialog = m_window->findChild<EntryDialog *>()) && dialog->isVisible()) && timer.elapsed() < 10000)
-            QTest::qWait(20);
-        return dialog;
-    }
-
-    void enter(EntryDialog *dialog, const QString &text)
-    {
-        dialog->valueField()->clear();
-        dialog->valueField()->insert(text); // as the keypad or the on-screen keyboard type
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btOk")), Qt::LeftButton);
     }
 
 private slots:
@@ -155,9 +90,9 @@ private slots:
     void tapsRingUp()
     {
         QVERIFY(child<QWidget>("btOpenPaused")->isVisible());
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay"));
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay"));
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Fincan Çay"));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay")));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay")));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Fincan Çay")));
         QCOMPARE(sale()->lineCount(), 2);
         QCOMPARE(sale()->line(0)->quantity, 2000);
         auto *list = child<VxSaledItemListView>("listSaledItems");
@@ -170,7 +105,7 @@ private slots:
         QCOMPARE(label("lbUrunler"), QStringLiteral("55,00"));
         QCOMPARE(label("lbOdenen"), QStringLiteral("0,00"));
         QVERIFY(!child<QWidget>("btOpenPaused")->isVisible());
-        QCOMPARE(m_window->documentId(), sale()->document()->id);
+        QCOMPARE(m_window->window()->documentId(), sale()->document()->id);
     }
 
     void barcodeField()
@@ -190,7 +125,7 @@ private slots:
     // Without a scale the keypad asks for the weight; a refused value keeps it open.
     void weighedWithoutScale()
     {
-        tap(QStringLiteral("Şarküteri"), QStringLiteral("Beyaz Peynir"));
+        QVERIFY(tap(QStringLiteral("Şarküteri"), QStringLiteral("Beyaz Peynir")));
         EntryDialog *dialog = entryDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->kind(), EntryDialog::Weight);
@@ -198,42 +133,42 @@ private slots:
         QCOMPARE(dialog->error(), QStringLiteral("Miktar sıfır olamaz."));
         QVERIFY(dialog->isVisible());
         enter(dialog, QStringLiteral("0,5"));
-        QTRY_VERIFY(!m_window->findChild<EntryDialog *>());
+        QTRY_VERIFY(!m_window->window()->findChild<EntryDialog *>());
         QCOMPARE(sale()->line(0)->quantity, 500);
         QCOMPARE(sale()->line(0)->amount, 16000);
     }
 
     void lineTools()
     {
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay"));
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Fincan Çay"));
-        selectLine(0);
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay")));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Fincan Çay")));
+        m_window->selectLine(0);
         QCOMPARE(child<VxSaledItemListView>("listSaledItems")->selectedRows(), QList<int>{0});
 
-        QVERIFY(click(screen()->toolBar()->findChild<QPushButton *>(QStringLiteral("btQuantity"))));
+        QVERIFY(click(tool("btQuantity")));
         EntryDialog *dialog = entryDialog();
         enter(dialog, QStringLiteral("abc"));
         QCOMPARE(dialog->error(), QStringLiteral("Miktar sayı olmalı: abc"));
         enter(dialog, QStringLiteral("3"));
-        QTRY_VERIFY(!m_window->findChild<EntryDialog *>());
+        QTRY_VERIFY(!m_window->window()->findChild<EntryDialog *>());
         QCOMPARE(sale()->line(0)->quantity, 3000);
 
-        QVERIFY(click(screen()->toolBar()->findChild<QPushButton *>(QStringLiteral("btDiscount"))));
+        QVERIFY(click(tool("btDiscount")));
         dialog = entryDialog();
         dialog->setPercent(true);
         enter(dialog, QStringLiteral("10"));
-        QTRY_VERIFY(!m_window->findChild<EntryDialog *>());
+        QTRY_VERIFY(!m_window->window()->findChild<EntryDialog *>());
         QCOMPARE(sale()->line(0)->discount, 450);
         QCOMPARE(label("lbIndirimler"), QStringLiteral("4,50"));
 
-        QVERIFY(click(screen()->toolBar()->findChild<QPushButton *>(QStringLiteral("btNote"))));
+        QVERIFY(click(tool("btNote")));
         dialog = entryDialog();
         QCOMPARE(dialog->kind(), EntryDialog::Note);
         enter(dialog, QStringLiteral("Açık olsun"));
-        QTRY_VERIFY(!m_window->findChild<EntryDialog *>());
+        QTRY_VERIFY(!m_window->window()->findChild<EntryDialog *>());
         QCOMPARE(sale()->line(0)->notes, QStringLiteral("Açık olsun"));
 
-        QVERIFY(click(screen()->toolBar()->findChild<QPushButton *>(QStringLiteral("btVoid"))));
+        QVERIFY(click(tool("btVoid")));
         QCOMPARE(sale()->lineCount(), 1);
         QCOMPARE(child<VxSaledItemListView>("listSaledItems")->lineCount(), 1);
         QCOMPARE(SaleDatabase::scalar("select count(*) from POS_DOCUMENT_LINE where voided=1"), QStringLiteral("1"));
@@ -242,16 +177,16 @@ private slots:
     // One paused sale opens directly; with two the list page asks which.
     void pausedSales()
     {
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay"));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay")));
         const qint32 first = sale()->document()->id;
         QVERIFY(click(child<QPushButton>("btPause")));
         QVERIFY(!sale()->hasDocument());
-        QCOMPARE(m_window->documentId(), -1);
+        QCOMPARE(m_window->window()->documentId(), -1);
         QVERIFY(click(child<QPushButton>("btOpenPaused")));
         QCOMPARE(sale()->document()->id, first);
 
         QVERIFY(click(child<QPushButton>("btPause")));
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Fincan Çay"));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Fincan Çay")));
         QVERIFY(click(child<QPushButton>("btPause")));
         QVERIFY(click(child<QPushButton>("btOpenPaused")));
         auto *content = child<QStackedWidget>("content");
@@ -268,8 +203,8 @@ private slots:
     // change and the screen has no sale afterwards.
     void paymentPage()
     {
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay"));
-        tap(QStringLiteral("Kahvaltı"), QStringLiteral("Simit"));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay")));
+        QVERIFY(tap(QStringLiteral("Kahvaltı"), QStringLiteral("Simit")));
         QVERIFY(click(child<QPushButton>("btCash")));
         auto *content = child<QStackedWidget>("content");
         auto *page = qobject_cast<PaymentPage *>(content->currentWidget());
@@ -290,7 +225,7 @@ private slots:
         QVERIFY(!sale()->hasDocument());
         QCOMPARE(sale()->lastFinished()->changeTotal, 8000);
         QCOMPARE(page->findChild<QLabel *>(QStringLiteral("lbChange"))->text(), QStringLiteral("80,00 ₺"));
-        QCOMPARE(m_window->documentId(), -1);
+        QCOMPARE(m_window->window()->documentId(), -1);
         QCOMPARE(SaleDatabase::scalar("select status || '/' || receipt_no from POS_DOCUMENT"), QStringLiteral("2/1"));
         QVERIFY(click(page->findChild<QPushButton *>(QStringLiteral("btClose"))));
         QTRY_COMPARE(content->currentIndex(), 0);
@@ -298,7 +233,7 @@ private slots:
 
     void creditPaysTheRest()
     {
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay"));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay")));
         QSignalSpy completed(screen(), &SaleScreen::saleCompleted);
         QVERIFY(click(child<QPushButton>("btCredit")));
         QVERIFY(!sale()->hasDocument());
@@ -308,15 +243,15 @@ private slots:
 
     void cancelAsksFirst()
     {
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay"));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay")));
         {
             DialogAnswerer no({false});
-            QVERIFY(click(screen()->toolBar()->findChild<QPushButton *>(QStringLiteral("btCancelSale"))));
+            QVERIFY(click(tool("btCancelSale")));
             QCOMPARE(no.lastText(), QStringLiteral("Satış iptal edilsin mi?"));
         }
         QVERIFY(sale()->hasDocument());
         DialogAnswerer yes({true});
-        QVERIFY(click(screen()->toolBar()->findChild<QPushButton *>(QStringLiteral("btCancelSale"))));
+        QVERIFY(click(tool("btCancelSale")));
         QVERIFY(!sale()->hasDocument());
         QCOMPARE(SaleDatabase::scalar("select status from POS_DOCUMENT"), QStringLiteral("3"));
     }
@@ -324,8 +259,8 @@ private slots:
     // The open sale is back after the program starts again.
     void openSaleComesBack()
     {
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay"));
-        tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Fincan Çay"));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Çay")));
+        QVERIFY(tap(QStringLiteral("Sıcak İçecekler"), QStringLiteral("Fincan Çay")));
         m_window.reset();
         createRepository(RepositoryDemo);
         Connection::reset();

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
+#include "support/programprocess.h"
+
 #include <QtTest>
 
 class TstScreenshotOption : public QObject
@@ -67,25 +69,12 @@ void TstScreenshotOption::program_data()
 void TstScreenshotOption::program()
 {
     QFETCH(QStringList, extra);
-    const QString binary = qEnvironmentVariable("VX_BINARY_DIR") + QStringLiteral("/voxenta");
-    if (!QFileInfo::exists(binary))
+    if (!QFileInfo::exists(ProgramProcess::binary()))
         QSKIP("voxenta is not built");
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/shot.png");
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Leak checking stays on for the program; Qt's own gesture recognizers live until exit.
-    QFile suppressions(dir.path() + QStringLiteral("/lsan.supp"));
-    QVERIFY(suppressions.open(QIODevice::WriteOnly));
-    QFile shared(qEnvironmentVariable("VX_SOURCE_DIR") + QStringLiteral("/tests/lsan.supp"));
-    if (shared.open(QIODevice::ReadOnly))
-        suppressions.write(shared.readAll() + "\n");
-    suppressions.write("leak:QScroller::grabGesture\n");
-    suppressions.close();
-    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions.fileName());
-    process.setProcessEnvironment(env);
-    process.start(binary, QStringList{"--screenshot", file} + extra);
+    ProgramProcess process;
+    process.run(QStringList{"--screenshot", file} + extra);
     QVERIFY(process.waitForFinished(120000));
     const QByteArray errors = process.readAllStandardError();
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -97,7 +86,7 @@ void TstScreenshotOption::program()
     QVERIFY(image.width() >= 640);
 
     // A file that cannot be written: non-zero, with the reason on standard error.
-    process.start(binary, QStringList{"--screenshot", dir.path() + QStringLiteral("/missing/shot.png")});
+    process.run(QStringList{"--screenshot", dir.path() + QStringLiteral("/missing/shot.png")});
     QVERIFY(process.waitForFinished(120000));
     QVERIFY(process.exitCode() != 0);
     QVERIFY(process.readAllStandardError().contains("Cannot write screenshot"));

@@ -9,6 +9,7 @@
 #include "repository/rprestclient.h"
 #include "repository/rpsinglesqlite.h"
 #include "restserver/restsettings.h"
+#include "support/programprocess.h"
 #include "support/saledatabase.h"
 #include "support/shareddatabase.h"
 
@@ -133,14 +134,9 @@ private slots:
             // The file lives under /voxenta; this name leads out of it into the test's folder.
             settings.setValue(QStringLiteral("databaseName"), QStringLiteral("..") + home.filePath(QStringLiteral("db")));
         }
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        QProcess voxenta;
-        voxenta.setProcessEnvironment(environment);
+        ProgramProcess voxenta(home.path());
         for (int run = 0; run < runs; ++run) {
-            voxenta.start(qEnvironmentVariable("VX_BINARY_DIR") + QStringLiteral("/voxenta"),
-                          {QStringLiteral("--load-sample-catalogue")});
+            voxenta.run({QStringLiteral("--load-sample-catalogue")});
             QVERIFY(voxenta.waitForFinished(120000));
         }
         const QString out = QString::fromUtf8(voxenta.readAllStandardOutput() + voxenta.readAllStandardError());

@@ -87,6 +87,7 @@ private slots:
     void noRepositoryOpensMenu();
     void loadCategoriesReplacesCatalogue();
     void productAddedOnlyLogs();
+    void tappingATileOnlyLogs();
     void sidebarItemOpensItsPage_data();
     void sidebarItemOpensItsPage();
     void openContentPushesPage();
@@ -420,6 +421,22 @@ void TstVxMainWindow::loadCategoriesReplacesCatalogue()
     QVERIFY(navigator->hasNoCategories());
     QCOMPARE(navigator->productView()->rowCountShown(), 0);
     QVERIFY(m_window->grab().width() > 0);
+}
+
+// The demonstration data sells nothing: a tap on a tile is only logged, as before.
+// The demonstration data sells nothing: a tap on a tile is only logged, as before. (The tile's
+// click is emitted directly: on the offscreen platform the kinetic scroller of a long list
+// cannot find the widget under a synthetic press.)
+void TstVxMainWindow::tappingATileOnlyLogs()
+{
+    LogCapture log(vxlog::DebugLevel);
+    VxNavProductListView *products = child<VxProductNavigator>("productNavigator")->productView();
+    QVERIFY(products->model() && products->model()->rowCount() > 7);
+    emit products->clicked(products->model()->index(7, 0));
+    QVERIFY2(log.contains({QStringLiteral("ADD PRODUCT 2 0 7")}), qPrintable(log.texts().join(QLatin1Char('\n'))));
+    QVERIFY(!m_window->saleScreen());
+    QCOMPARE(child<VxSaledItemListView>("listSaledItems")->lineCount(), 0);
+    QCOMPARE(m_window->documentId(), -1);
 }
 
 void TstVxMainWindow::productAddedOnlyLogs()
