@@ -1,7 +1,12 @@
 #!/bin/sh
 # Start-up to saved screenshot: voxenta against a minimal Qt widgets program, alternating runs in
 # one X server of 1920x1080.  bench/bench_startup.sh <build dir> [runs]
+# With VX_BENCH_HOME set, both run with that home: for a till selling from its own database,
+#   <build dir>/bench/bench_selling --prepare-home DIR && VX_BENCH_HOME=DIR bench/bench_startup.sh <build dir>
 set -eu
+if [ -n "${VX_BENCH_HOME:-}" ]; then
+  export HOME="$VX_BENCH_HOME" XDG_CONFIG_HOME="$VX_BENCH_HOME/.config"
+fi
 build=${1:?build directory}
 runs=${2:-10}
 out=$(mktemp -d)

@@ -19,12 +19,13 @@ qint32 PictureDao::insert(const QByteArray &bytes)
                                   "picture insert");
 }
 
-bool PictureDao::forEachUsed(const std::function<void(qint32, const QByteArray &)> &visit)
+bool PictureDao::forEachUsed(const std::function<void(qint32, const QByteArray &)> &visit, qint32 groupId)
 {
     QSqlQuery q = Dao::query();
-    if (!Dao::run(q, QStringLiteral("SELECT id,data FROM POS_PICTURE WHERE id IN "
-                                    "(SELECT picture_id FROM POS_PRODUCT WHERE active=1 AND picture_id IS NOT NULL)"),
-                  {}, "picture list"))
+    const QString sql = QStringLiteral("SELECT id,data FROM POS_PICTURE WHERE id IN (SELECT picture_id FROM POS_PRODUCT "
+                                       "WHERE active=1 AND picture_id IS NOT NULL") +
+                        (groupId > 0 ? QStringLiteral(" AND group_id=?)") : QStringLiteral(")"));
+    if (!Dao::run(q, sql, groupId > 0 ? QVariantList{groupId} : QVariantList(), "picture list"))
         return false;
     while (q.next())
         visit(Dao::toInt(q.value(0)), q.value(1).toByteArray());

@@ -17,6 +17,6 @@ public:
     static bool createTable();
     // The new picture's id, 0 on failure.
     qint32 insert(const QByteArray &bytes);
-    // Every picture an active product shows. False on failure.
-    bool forEachUsed(const std::function<void(qint32 id, const QByteArray &bytes)> &visit);
+    // Every picture an active product shows (with a group id: of that group). False on failure.
+    bool forEachUsed(const std::function<void(qint32 id, const QByteArray &bytes)> &visit, qint32 groupId = 0);
 };

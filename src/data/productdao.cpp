@@ -112,16 +112,23 @@ ProductEntity *ProductDao::findByCode(const QString &code)
     return findOne(QStringLiteral("WHERE p.code=? AND p.active=1"), code, "product by code");
 }
 
-bool ProductDao::forEachActive(const std::function<void(const ProductEntity &)> &visit)
+bool ProductDao::forEachOnShelf(const std::function<void(const ProductEntity &)> &visit, qint32 groupId)
 {
+    // A catalogue has tens of thousands of products: only the columns the tiles need.
     QSqlQuery q = Dao::query();
-    if (!Dao::run(q, QStringLiteral("SELECT ") + Columns +
-                         QStringLiteral(" FROM POS_PRODUCT p WHERE p.active=1 ORDER BY p.group_id,p.sort_order,p.id"),
-                  {}, "product list"))
+    const QString sql = QStringLiteral("SELECT id,group_id,name,price,picture_id,sort_order FROM POS_PRODUCT "
+                                       "WHERE active=1") +
+                        (groupId > 0 ? QStringLiteral(" AND group_id=?") : QString()) + QStringLiteral(" ORDER BY id");
+    if (!Dao::run(q, sql, groupId > 0 ? QVariantList{groupId} : QVariantList(), "product list"))
         return false;
     ProductEntity product;
     while (q.next()) {
-        readProduct(q, product);
+        product.id = Dao::toInt(q.value(0));
+        product.groupId = Dao::toInt(q.value(1));
+        product.name = q.value(2).toString();
+        product.price = Dao::toInt(q.value(3));
+        product.pictureId = Dao::toInt(q.value(4));
+        product.sortOrder = Dao::toInt(q.value(5));
         visit(product);
     }
     return true;

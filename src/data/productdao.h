@@ -21,9 +21,11 @@ public:
     ProductEntity *find(qint32 id);
     ProductEntity *findByBarcode(const QString &barcode);
     ProductEntity *findByCode(const QString &code);
-    // Every active product in group and sort order, one row at a time (the entity is reused:
-    // copy what you keep). Without barcodes. False on failure.
-    bool forEachActive(const std::function<void(const ProductEntity &)> &visit);
+    // Every active product in id order, one row at a time (the entity is reused: copy what you
+    // keep), with what the product tiles show only: id, group, name, price, picture and sort
+    // order. (Id order is the table's own order: no index is walked.) False on failure.
+    // With a group id, that group's products only.
+    bool forEachOnShelf(const std::function<void(const ProductEntity &)> &visit, qint32 groupId = 0);
     // Number of products, active or not; -1 on failure.
     int count();
 };

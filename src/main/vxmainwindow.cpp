@@ -99,10 +99,19 @@ void VxMainWindow::loadCategories()
     RDtoProductCategoryList *previous = m_categories;
     m_categories = nullptr;
     IRepository *repository = currentRepository();
-    if (repository)
-        m_categories = repository->productCategories();
-    // A till's own catalogue opens at its first category; the demonstration data at category 2.
     const bool ownCatalogue = repository && repository->isDatabaseBacked();
+    // A till's own catalogue may be large: its products are read group by group, as shown.
+    if (ownCatalogue) {
+        m_categories = repository->catalogueOutline();
+        ui->productNavigator->setGroupLoader([](RDtoProductGroup *group) {
+            if (IRepository *current = currentRepository())
+                group->products = current->groupProducts(group->id);
+            group->productsLoaded = true;
+        });
+    } else if (repository) {
+        m_categories = repository->productCategories();
+    }
+    // A till's own catalogue opens at its first category; the demonstration data at category 2.
     const QString category = ownCatalogue && m_categories && !m_categories->isEmpty() ? m_categories->first()->id
                                                                                       : QStringLiteral("2");
     ui->productNavigator->setEmptyHint(
@@ -200,34 +209,46 @@ void VxMainWindow::showHeader(const RDtoSale *sale, int documentId)
     ui->btCredit->setVisible(open);
     ui->btCash->setVisible(open);
 
-    for (QLabel *label : {ui->lbUrunler, ui->lbPromosyonlar, ui->lbIndirimler, ui->lbOdenen, ui->lbBelgeTipi,
-                          ui->lbBelgeNo, ui->lbBelgeZamani, ui->lbMasaSub, ui->lbCariSub})
-        label->clear();
+    // Every text is worked out first and set once: a label that keeps its text is not laid out
+    // or painted again (the header follows every tap).
+    QString type, number, started, due = tr("Ödeme"), products, discounts, promotions, paid;
     QString table = tr("[ Ayaküstü ]");
     QString customer = tr("[ Perakende ]");
-    ui->btCash->setText(tr("Ödeme"));
     if (sale) {
-        ui->lbBelgeTipi->setText(sale->documentType == RDtoSale::ElectronicReceipt
-                                     ? tr("e-Fiş")
-                                     : QString::number(sale->documentType) + QStringLiteral("??"));
-        ui->lbBelgeNo->setText(QStringLiteral("ref #") + QString::number(sale->reference));
-        const QDateTime started = QDateTime::fromString(sale->startedAt, Qt::ISODate);
-        ui->lbBelgeZamani->setText(tr("saat %1 %2 başlattı")
-                                       .arg(started.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), sale->startedBy));
+        type = sale->documentType == RDtoSale::ElectronicReceipt ? tr("e-Fiş")
+                                                                 : QString::number(sale->documentType) + QStringLiteral("??");
+        number = QStringLiteral("ref #") + QString::number(sale->reference);
+        const QDateTime when = QDateTime::fromString(sale->startedAt, Qt::ISODate);
+        started = tr("saat %1 %2 başlattı").arg(when.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), sale->startedBy);
         // What is still due: the whole amount until something is paid.
-        ui->btCash->setText(Format::formatAmount(sale->amountDue - sale->paidTotal, true));
+        due = Format::formatAmount(sale->amountDue - sale->paidTotal, true);
         if (!sale->customerName.isEmpty())
             customer = sale->customerName;
         if (!sale->tableLabel.isEmpty())
             table = sale->tableLabel;
-        ui->lbUrunler->setText(Format::formatAmount(sale->productsTotal, false));
-        ui->lbIndirimler->setText(Format::formatAmount(sale->discountTotal, false));
-        ui->lbPromosyonlar->setText(Format::formatAmount(sale->promotionTotal, false));
+        products = Format::formatAmount(sale->productsTotal, false);
+        discounts = Format::formatAmount(sale->discountTotal, false);
+        promotions = Format::formatAmount(sale->promotionTotal, false);
         if (sale->repository && sale->repository->isDatabaseBacked())
-            ui->lbOdenen->setText(Format::formatAmount(sale->paidTotal, false));
+            paid = Format::formatAmount(sale->paidTotal, false);
     }
-    ui->lbMasa->setText(table);
-    ui->lbCari->setText(customer);
+    const QString empty;
+    const struct {
+        QLabel *label;
+        const QString &text;
+    } texts[] = {{ui->lbBelgeTipi, type},   {ui->lbBelgeNo, number},       {ui->lbBelgeZamani, started},
+                 {ui->lbUrunler, products}, {ui->lbIndirimler, discounts}, {ui->lbPromosyonlar, promotions},
+                 {ui->lbOdenen, paid},      {ui->lbMasaSub, empty},        {ui->lbCariSub, empty}};
+    for (const auto &t : texts) {
+        if (t.label->text() != t.text)
+            t.label->setText(t.text);
+    }
+    if (ui->btCash->text() != due)
+        ui->btCash->setText(due);
+    if (ui->lbMasa->text() != table)
+        ui->lbMasa->setText(table);
+    if (ui->lbCari->text() != customer)
+        ui->lbCari->setText(customer);
     setCssClass(ui->frmMasa, ui->lbMasa, sale && !sale->tableLabel.isEmpty() ? QStringLiteral("active") : QString());
     setCssClass(ui->frmCari, ui->lbCari,
                 sale && customer != tr("[ Perakende ]") ? QStringLiteral("active") : QString());

@@ -106,6 +106,8 @@ void VxProductNavigator::onGroupClick(RDtoProductGroup *selected)
     if (!selected)
         return;
     m_group = selected;
+    if (!selected->productsLoaded && m_groupLoader)
+        m_groupLoader(selected);
     m_products->setProducts(&selected->products);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class QLabel;
 class QMouseEvent;
 class VxNavCategoryListView;
@@ -20,6 +22,9 @@ public:
 
     void setCategories(const RDtoProductCategoryList *categories, const QString &categoryId, const QString &groupId);
     bool hasNoCategories() const;
+    // Fills a group whose products have not been read yet (productsLoaded false) just before it is
+    // shown; a large catalogue starts with its outline only.
+    void setGroupLoader(const std::function<void(RDtoProductGroup *group)> &loader) { m_groupLoader = loader; }
     // Shown instead of the lists while there is no category (empty: nothing shown).
     void setEmptyHint(const QString &hint);
     QString emptyHint() const;
@@ -46,6 +51,7 @@ private:
     // The chosen category and group (borrowed), for the ids a tapped product is announced with.
     RDtoProductCategory *m_category = nullptr;
     RDtoProductGroup *m_group = nullptr;
+    std::function<void(RDtoProductGroup *)> m_groupLoader;
 
     void updateEmptyHint();
 };

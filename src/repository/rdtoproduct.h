@@ -11,7 +11,8 @@ public:
     QString picture;    // "data:image/jpeg;base64,..." or empty
     QString pictureKey; // key of the decoded picture in the picture cache; empty without a picture
     qint32 price = 0;   // hundredths, VAT included
-    // Filled by the database back ends; the demonstration leaves the defaults.
+    // Filled by the product lookups of the database back ends (the catalogue carries only what
+    // the tiles show); the demonstration leaves the defaults.
     QString code;
     QString barcode;    // the first of the product's barcodes, if any
     QString unit;       // "Adet", "Kg", "Lt", "Porsiyon"

@@ -18,6 +18,9 @@ public:
     QString name;
     QString id;
     QList<RDtoProduct *> products;
+    // False while the products have not been read (a database catalogue's outline): the
+    // navigator has them filled when the group is first shown.
+    bool productsLoaded = true;
 };
 
 // Travels in the navigator's signals.

@@ -27,8 +27,10 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -257,19 +259,15 @@ RDtoResult *RPBase::prepareSchema()
     return result;
 }
 
-RDtoProductCategoryList *RPBase::productCategories()
+namespace {
+
+// Categories and groups of the catalogue, the groups without products yet; null on failure.
+RDtoProductCategoryList *readOutline(QHash<qint32, RDtoProductGroup *> *groups)
 {
-    Transaction transaction;
     AutoDisposerList categoryRows;
     AutoDisposerList groupRows;
     if (CategoryDao().listActive(&categoryRows) < 0 || ProductGroupDao().listActive(&groupRows) < 0)
         return nullptr;
-
-    // Pictures are shared by key: one text per picture, however many products show it.
-    QHash<qint32, QString> pictures;
-    if (!PictureDao().forEachUsed([&pictures](qint32 id, const QByteArray &bytes) { pictures.insert(id, dataUrl(bytes)); }))
-        return nullptr;
-
     auto *list = new RDtoProductCategoryList;
     QHash<qint32, RDtoProductCategory *> categories;
     for (int i = 0; i < categoryRows.count(); ++i) {
@@ -280,7 +278,6 @@ RDtoProductCategoryList *RPBase::productCategories()
         list->append(category);
         categories.insert(row->id, category);
     }
-    QHash<qint32, RDtoProductGroup *> groups;
     for (int i = 0; i < groupRows.count(); ++i) {
         const auto *row = groupRows.itemAt<ProductGroupEntity>(i);
         RDtoProductCategory *category = categories.value(row->categoryId);
@@ -289,37 +286,97 @@ RDtoProductCategoryList *RPBase::productCategories()
         auto *group = new RDtoProductGroup;
         group->id = QString::number(row->id);
         group->name = row->name;
+        group->productsLoaded = false;
         category->groups.append(group);
-        groups.insert(row->id, group);
+        groups->insert(row->id, group);
     }
-    const QString unit = QStringLiteral("Adet");
-    const bool read = ProductDao().forEachActive([&](const ProductEntity &row) {
-        RDtoProductGroup *group = groups.value(row.groupId);
-        if (!group)
-            return;
-        auto *product = new RDtoProduct;
-        product->id = QString::number(row.id);
-        product->name = row.name;
-        product->price = row.price;
-        product->code = row.code;
-        product->unit = row.unit == unit ? unit : row.unit; // the common unit shares one text
-        product->vatRate = row.vatRate;
-        product->weighed = row.weighed;
-        if (row.pictureId > 0) {
-            const auto picture = pictures.constFind(row.pictureId);
-            if (picture != pictures.constEnd()) {
-                product->picture = picture.value();
-                product->pictureKey = QStringLiteral("p") + QString::number(row.pictureId);
+    return list;
+}
+
+// Fills the groups with their products (with a group id: that group only), each group in its
+// sort order; false on failure.
+bool readShelves(const QHash<qint32, RDtoProductGroup *> &groups, qint32 groupId)
+{
+    // Pictures are shared by key: one text per picture, however many products show it.
+    QHash<qint32, QString> pictures;
+    if (!PictureDao().forEachUsed([&pictures](qint32 id, const QByteArray &bytes) { pictures.insert(id, dataUrl(bytes)); },
+                                  groupId))
+        return false;
+    QHash<qint32, QString> keys;
+    // The products come in id order; each group puts its own in sort order afterwards.
+    QHash<RDtoProductGroup *, std::vector<std::pair<qint32, RDtoProduct *>>> shelves;
+    const bool read = ProductDao().forEachOnShelf(
+        [&](const ProductEntity &row) {
+            RDtoProductGroup *group = groups.value(row.groupId);
+            if (!group)
+                return;
+            auto *product = new RDtoProduct;
+            product->id = QString::number(row.id);
+            product->name = row.name;
+            product->price = row.price;
+            if (row.pictureId > 0) {
+                const auto picture = pictures.constFind(row.pictureId);
+                if (picture != pictures.constEnd()) {
+                    product->picture = picture.value();
+                    QString &key = keys[row.pictureId];
+                    if (key.isEmpty())
+                        key = QStringLiteral("p") + QString::number(row.pictureId);
+                    product->pictureKey = key;
+                }
             }
-        }
-        group->products.append(product);
-    });
-    transaction.endRead();
-    if (!read) {
+            shelves[group].emplace_back(row.sortOrder, product);
+        },
+        groupId);
+    for (auto it = shelves.begin(); it != shelves.end(); ++it) {
+        std::vector<std::pair<qint32, RDtoProduct *>> &shelf = it.value();
+        std::stable_sort(shelf.begin(), shelf.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        it.key()->products.reserve(int(shelf.size()));
+        for (const auto &entry : shelf)
+            it.key()->products.append(entry.second);
+    }
+    for (RDtoProductGroup *group : groups)
+        group->productsLoaded = read;
+    return read;
+}
+
+} // namespace
+
+RDtoProductCategoryList *RPBase::productCategories()
+{
+    Transaction transaction;
+    QHash<qint32, RDtoProductGroup *> groups;
+    RDtoProductCategoryList *list = readOutline(&groups);
+    if (!list)
+        return nullptr;
+    if (!readShelves(groups, 0)) {
         deleteCategories(list);
         return nullptr;
     }
+    transaction.endRead();
     return list;
+}
+
+RDtoProductCategoryList *RPBase::catalogueOutline()
+{
+    Transaction transaction;
+    QHash<qint32, RDtoProductGroup *> groups;
+    RDtoProductCategoryList *list = readOutline(&groups);
+    if (list)
+        transaction.endRead();
+    return list;
+}
+
+QList<RDtoProduct *> RPBase::groupProducts(const QString &groupId)
+{
+    Transaction transaction;
+    RDtoProductGroup shelf;
+    const qint32 id = groupId.toInt();
+    if (id <= 0 || !readShelves({{id, &shelf}}, id))
+        return QList<RDtoProduct *>();
+    transaction.endRead();
+    QList<RDtoProduct *> products;
+    products.swap(shelf.products);
+    return products;
 }
 
 RDtoSale *RPBase::document(int documentId)

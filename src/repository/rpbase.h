@@ -21,6 +21,8 @@ public:
     RDtoProductCategoryList *productCategories() override;
     RDtoSale *document(int documentId) override;
 
+    RDtoProductCategoryList *catalogueOutline() override;
+    QList<RDtoProduct *> groupProducts(const QString &groupId) override;
     RDtoProduct *product(qint32 productId) override;
     RDtoProduct *productByBarcode(const QString &barcode) override;
     RDtoProduct *productByCode(const QString &code) override;

@@ -12,6 +12,8 @@ class RPWithoutSales : public QObject, public IRepository
 public:
     explicit RPWithoutSales(QObject *parent = nullptr);
 
+    RDtoProductCategoryList *catalogueOutline() override;
+    QList<RDtoProduct *> groupProducts(const QString &groupId) override;
     RDtoProduct *product(qint32 productId) override;
     RDtoProduct *productByBarcode(const QString &barcode) override;
     RDtoProduct *productByCode(const QString &code) override;

@@ -47,13 +47,15 @@ private slots:
         for (const RDtoProductCategory *category : *catalogue) {
             QVERIFY(!category->groups.isEmpty());
             for (const RDtoProductGroup *group : category->groups) {
-                for (const RDtoProduct *product : group->products) {
-                    QVERIFY(product->price > 0);
+                for (const RDtoProduct *tile : group->products) {
+                    QVERIFY(tile->price > 0);
+                    pictures += tile->picture.isEmpty() ? 0 : 1;
+                    if (!tile->pictureKey.isEmpty())
+                        keys.insert(tile->pictureKey);
+                    std::unique_ptr<RDtoProduct> product(repository->product(tile->id.toInt()));
+                    QVERIFY(product);
                     QVERIFY2(QList<int>({0, 1, 10, 20}).contains(product->vatRate), qPrintable(product->name));
                     QVERIFY(QStringList({"Adet", "Kg", "Lt", "Porsiyon"}).contains(product->unit));
-                    pictures += product->picture.isEmpty() ? 0 : 1;
-                    if (!product->pictureKey.isEmpty())
-                        keys.insert(product->pictureKey);
                     if (product->weighed) {
                         ++weighed;
                         QCOMPARE(product->unit, QStringLiteral("Kg"));

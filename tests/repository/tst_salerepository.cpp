@@ -101,16 +101,31 @@ private slots:
         QCOMPARE(products.at(0)->id, QString::number(tea));
         QCOMPARE(products.at(0)->name, QStringLiteral("Çay"));
         QCOMPARE(products.at(0)->price, 1500);
-        QCOMPARE(products.at(0)->vatRate, 10);
         QVERIFY(products.at(0)->picture.startsWith(QLatin1String("data:image/png;base64,")));
         QCOMPARE(products.at(0)->pictureKey, products.at(1)->pictureKey);
         // One picture, one text: the products share it.
         QVERIFY(products.at(0)->picture.constData() == products.at(1)->picture.constData());
         QVERIFY(products.at(2)->picture.isEmpty() && products.at(2)->pictureKey.isEmpty());
-        QVERIFY(products.at(2)->weighed);
-        QCOMPARE(products.at(2)->unit, QStringLiteral("Kg"));
+        // The tiles need no more; the sale looks a product up for the rest.
+        std::unique_ptr<RDtoProduct> cheese(repository->product(products.at(2)->id.toInt()));
+        QVERIFY(cheese->weighed);
+        QCOMPARE(cheese->unit, QStringLiteral("Kg"));
+        QCOMPARE(cheese->vatRate, 1);
         deleteCategories(catalogue);
         QCOMPARE(repository->productCount(), 3);
+
+        // The outline a start reads, and one group's shelf when it is shown.
+        RDtoProductCategoryList *outline = repository->catalogueOutline();
+        QVERIFY(outline);
+        RDtoProductGroup *group = outline->first()->groups.first();
+        QVERIFY(!group->productsLoaded);
+        QVERIFY(group->products.isEmpty());
+        group->products = repository->groupProducts(group->id);
+        QCOMPARE(group->products.size(), 3);
+        QCOMPARE(group->products.at(1)->name, QStringLiteral("Türk Kahvesi"));
+        QCOMPARE(group->products.at(1)->pictureKey, group->products.at(0)->pictureKey);
+        deleteCategories(outline);
+        QVERIFY(repository->groupProducts(QStringLiteral("999")).isEmpty());
     }
 
     void lookups_data() { drivers(); }
