@@ -6,6 +6,7 @@
 #include "main/vxsaleditemlistmodel.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 VxSaledItemListView::VxSaledItemListView(QWidget *parent) : QListView(parent)
 {
@@ -39,6 +40,16 @@ RDtoSaledItem *VxSaledItemListView::line(int row) const
 int VxSaledItemListView::lineCount() const
 {
     return m_model ? m_model->rowCount() : 0;
+}
+
+void VxSaledItemListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    if (event->size().width() == event->oldSize().width())
+        return;
+    static_cast<VxSaledItemListDelegate *>(itemDelegate())->clearMeasures();
+    if (m_model)
+        doItemsLayout();
 }
 
 void VxSaledItemListView::onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
