@@ -130,6 +130,7 @@ void VxMainWindow::showDocument(int documentId)
     ui->btPause->setVisible(open);
     ui->btCredit->setVisible(open);
     ui->btCash->setVisible(open);
+    updateClock();
 
     for (QLabel *label : {ui->lbUrunler, ui->lbPromosyonlar, ui->lbIndirimler, ui->lbOdenen, ui->lbBelgeTipi,
                           ui->lbBelgeNo, ui->lbBelgeZamani, ui->lbMasaSub, ui->lbCariSub})
@@ -184,14 +185,13 @@ void VxMainWindow::on_btCashDrawer_clicked() {}
 void VxMainWindow::on_btMenu_toggled(bool checked)
 {
     ui->pnlBelgeBilgi->setVisible(!checked && m_documentId >= 0);
+    updateClock();
     if (m_documentId == -1 && !checked) {
-        ui->frmSaat->show();
         ui->lbVoxenta->show();
         removeSidebar();
         ui->content->clear();
         return;
     }
-    ui->frmSaat->hide();
     if (checked) {
         ui->lbVoxenta->show();
         if (!m_sidebar) {
@@ -209,6 +209,12 @@ void VxMainWindow::on_btMenu_toggled(bool checked)
         removeSidebar();
         ui->content->clear();
     }
+}
+
+void VxMainWindow::updateClock()
+{
+    // The clock has the header to itself only while no document is open and the menu is closed.
+    ui->frmSaat->setVisible(m_documentId == -1 && !ui->btMenu->isChecked());
 }
 
 void VxMainWindow::removeSidebar()

@@ -56,6 +56,7 @@ protected:
 
 private:
     void removeSidebar();
+    void updateClock();
     void repolish(QWidget *widget);
 
     Ui::VxMainWindow *ui;
