@@ -24,4 +24,7 @@ public:
     virtual bool writeWait(const QByteArray &bytes, const QString &label) = 0;
     virtual QByteArray read() = 0;
     virtual void setTimeout(int ms) = 0;
+    // Why the last open, read or write failed, in the system's words ("No such file or
+    // directory", "Connection refused").
+    virtual QString errorString() const = 0;
 };
