@@ -1,5 +1,6 @@
 #include "main/testdeviceoption.h"
 
+#include "device/basedevice.h"
 #include "device/deviceregistry.h"
 #include "device/ibarcodedevice.h"
 #include "device/icalleriddevice.h"
@@ -24,14 +25,36 @@ QString setting(const char *key) { return AppSettings::instance()->textValue(QLa
 
 QString usage()
 {
-    return QCoreApplication::translate("TestDeviceOption", "--test-device needs one of: %1")
+    return QCoreApplication::translate("TestDeviceOption", "--test-device şunlardan birini bekler: %1")
         .arg(TestDeviceOption::kinds().join(QStringLiteral(", ")));
+}
+
+// The device a kind names, in the words of the person at the till.
+QString deviceName(const QString &kind)
+{
+    static const struct {
+        const char *kind;
+        const char *name;
+    } names[] = {
+        {"drawer", QT_TRANSLATE_NOOP("TestDeviceOption", "çekmece")},
+        {"display", QT_TRANSLATE_NOOP("TestDeviceOption", "müşteri ekranı")},
+        {"scale", QT_TRANSLATE_NOOP("TestDeviceOption", "terazi")},
+        {"barcode", QT_TRANSLATE_NOOP("TestDeviceOption", "barkod okuyucu")},
+        {"callerid", QT_TRANSLATE_NOOP("TestDeviceOption", "arayan numara göstergesi")},
+        {"printer", QT_TRANSLATE_NOOP("TestDeviceOption", "yazıcı")},
+    };
+    for (const auto &entry : names) {
+        if (kind == QLatin1String(entry.kind))
+            return QCoreApplication::translate("TestDeviceOption", entry.name);
+    }
+    return kind;
 }
 
 RDtoResult *notConfigured(const QString &kind, const char *modelKey)
 {
-    return new RDtoResult(-9799, QCoreApplication::translate("TestDeviceOption", "No %1 configured: \"%2\" is \"%3\"")
-                                     .arg(kind, QLatin1String(modelKey), setting(modelKey)));
+    return new RDtoResult(-9799, QCoreApplication::translate("TestDeviceOption",
+                                                             "Yapılandırılmış %1 yok: \"%2\" değeri \"%3\"")
+                                     .arg(deviceName(kind), QLatin1String(modelKey), setting(modelKey)));
 }
 
 RDtoResult *testPrinter()
@@ -40,14 +63,25 @@ RDtoResult *testPrinter()
     if (!printer)
         return notConfigured(QStringLiteral("printer"), "printerModel");
     const QString port = setting("printerPort");
-    if (!printer->isDefined())
-        return new RDtoResult(-9902, QCoreApplication::translate("TestDeviceOption", "Can't open %1").arg(port));
+    // A port that does not open is a port problem with a reason, not a failed print. (Every
+    // printer driver is a BaseDevice.)
+    auto *device = dynamic_cast<BaseDevice *>(printer);
+    if (!device || !printer->isDefined()) {
+        auto *result = new RDtoResult;
+        BaseDevice::noteAttachFailure(port, result);
+        return result;
+    }
+    if (!device->openPort()) {
+        auto *result = new RDtoResult;
+        device->noteOpenFailure(port, result);
+        return result;
+    }
     if (!printer->printTestPage(printer->hasThermalStation()))
         return new RDtoResult(-9799, QCoreApplication::translate("TestDeviceOption",
-                                                                 "The test page could not be printed on %1")
+                                                                 "Test sayfası %1 üzerinde yazdırılamadı")
                                          .arg(port));
     auto *result = new RDtoResult;
-    result->info = QCoreApplication::translate("TestDeviceOption", "Test page printed on %1").arg(port);
+    result->info = QCoreApplication::translate("TestDeviceOption", "Test sayfası %1 üzerinde yazdırıldı").arg(port);
     return result;
 }
 
