@@ -29,6 +29,7 @@ public:
 
     int timeout() const { return m_timeout; }
     bool isConnected() const;
+    bool isOpen() const override { return isConnected(); }
 
 signals:
     void port_error(const QString &text);

@@ -29,6 +29,7 @@ public:
     QString host() const { return m_host; }
     quint16 tcpPort() const { return m_tcpPort; }
     bool isConnected() const;
+    bool isOpen() const override { return isConnected(); }
 
 signals:
     void port_error(const QString &text);

@@ -28,7 +28,7 @@ public:
     int timeout() const { return m_timeout; }
     QString portName() const;
     qint32 baudRate() const;
-    bool isOpen() const;
+    bool isOpen() const override;
 
 signals:
     void port_error(const QString &text);
