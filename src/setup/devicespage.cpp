@@ -8,6 +8,7 @@
 #include "logging/log.h"
 #include "repository/rdtoresult.h"
 #include "setup/devicesection.h"
+#include "setup/refusaltext.h"
 #include "util/format.h"
 
 #include <QTimer>
@@ -179,7 +180,7 @@ bool DevicesPage::save()
     const DeviceSettings value = settingsFromUi();
     const QStringList problems = value.validate();
     if (!problems.isEmpty()) {
-        showStatus(tr("Kaydedilmedi:") + QStringLiteral("\n• ") + problems.join(QStringLiteral("\n• ")));
+        showStatus(refusalText(problems));
         return false;
     }
     value.save();

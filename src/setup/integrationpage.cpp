@@ -8,6 +8,7 @@
 #include "logging/log.h"
 #include "main/appsettings.h"
 #include "restserver/rprestserver.h"
+#include "setup/refusaltext.h"
 #include "setup/restarter.h"
 
 namespace {
@@ -70,7 +71,7 @@ bool IntegrationPage::save()
     const UpdateSettings value = settingsFromUi();
     const QStringList problems = value.validate();
     if (!problems.isEmpty()) {
-        showStatus(tr("Kaydedilmedi:") + QStringLiteral("\n• ") + problems.join(QStringLiteral("\n• ")));
+        showStatus(refusalText(problems));
         return false;
     }
     value.save();

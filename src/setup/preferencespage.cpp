@@ -2,6 +2,7 @@
 #include "ui_preferencespage.h"
 
 #include "component/vxtouchkeyboard.h"
+#include "setup/refusaltext.h"
 #include "setup/restarter.h"
 
 namespace {
@@ -116,7 +117,7 @@ bool PreferencesPage::save()
     const PreferenceSettings value = settingsFromUi();
     const QStringList problems = value.validate();
     if (!problems.isEmpty()) {
-        showStatus(tr("Kaydedilmedi:") + QStringLiteral("\n• ") + problems.join(QStringLiteral("\n• ")));
+        showStatus(refusalText(problems));
         return false;
     }
     const QStringList pending = value.startUpChanges(PreferenceSettings::load());

@@ -78,8 +78,8 @@ private slots:
     void init();
     void cleanup();
     void choosesModelAndPortAndAppliesAtOnce();
-    void displayTestWritesItsBytes();
-    void testWithThePeerGone();
+    void displayTest_data();
+    void displayTest();
     void testSavesChangesFirst();
     void printerTestPageThroughTheProgressDialog();
     void failingPortIsReported();
@@ -130,8 +130,21 @@ void TestDevicesPage::choosesModelAndPortAndAppliesAtOnce()
     QCOMPARE(pty.waitForData("\x1b\x3d\x31\x1b\x11"), QByteArray("\x1b\x3d\x31\x1b\x11"));
 }
 
-void TestDevicesPage::displayTestWritesItsBytes()
+void TestDevicesPage::displayTest_data()
 {
+    QTest::addColumn<bool>("peerGone");
+    QTest::addColumn<QStringList>("shown"); // "<pty>" stands for the port spec
+
+    QTest::newRow("display answers") << false
+                                     << QStringList{"Başarılı\n", "code: -1\n",
+                                                    "info: Veri aktarımı başarıyla tamamlandı. Port : <pty>"};
+    QTest::newRow("display gone") << true << QStringList{"Başarısız\n", "code: -9902\n", "message: Can't open <pty>"};
+}
+
+void TestDevicesPage::displayTest()
+{
+    QFETCH(bool, peerGone);
+    QFETCH(QStringList, shown);
     PtyPair pty;
     QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
     m_settings->set(QStringLiteral("vfdModel"), QStringLiteral("VFD_CD7220"));
@@ -139,37 +152,22 @@ void TestDevicesPage::displayTestWritesItsBytes()
     m_page.reset(new DevicesPage);
     m_page->show();
     m_page->showKind(Kind::CustomerDisplay);
+    if (peerGone)
+        pty.stop();
     DeviceSection *display = m_page->section(Kind::CustomerDisplay);
     display->testButton()->click();
     QVERIFY(!display->testButton()->isEnabled()); // until the test has answered
     QTRY_VERIFY_WITH_TIMEOUT(display->testButton()->isEnabled(), TestTimeoutMs);
 
+    const QString result = display->resultLabel()->text();
+    for (QString part : shown)
+        QVERIFY2(result.contains(part.replace(QLatin1String("<pty>"), pty.deviceSpec(9600))), qPrintable(result));
+    if (peerGone)
+        return;
     // The test sequence, then "Voxenta" and the version centred on the two lines.
     const QByteArray expected = QByteArray("\x1b\x3d\x31\x1b\x11") + "\x1b\x3d\x31\x1b\x51\x41" + "      Voxenta       "
                                 + "\r\x1b\x51\x42" + "       1.0.23       " + "\r";
     QVERIFY2(pty.waitForContains(expected).contains(expected), pty.received().toHex().constData());
-    const QString shown = display->resultLabel()->text();
-    QVERIFY2(shown.startsWith(QStringLiteral("Başarılı")), qPrintable(shown));
-    QVERIFY(shown.contains(QStringLiteral("code: -1")));
-    QVERIFY(shown.contains(QStringLiteral("info: Veri aktarımı başarıyla tamamlandı. Port : ") + pty.deviceSpec(9600)));
-}
-
-void TestDevicesPage::testWithThePeerGone()
-{
-    PtyPair pty;
-    QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
-    m_settings->set(QStringLiteral("vfdModel"), QStringLiteral("VFD_CD7220"));
-    m_settings->set(QStringLiteral("vfdPort"), pty.deviceSpec(9600));
-    m_page.reset(new DevicesPage);
-    m_page->show();
-    pty.stop();
-    DeviceSection *display = m_page->section(Kind::CustomerDisplay);
-    display->testButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(display->testButton()->isEnabled(), TestTimeoutMs);
-    const QString shown = display->resultLabel()->text();
-    QVERIFY2(shown.startsWith(QStringLiteral("Başarısız")), qPrintable(shown));
-    QVERIFY(shown.contains(QStringLiteral("code: -9902")));
-    QVERIFY(shown.contains(QStringLiteral("message: Can't open ") + pty.deviceSpec(9600)));
 }
 
 void TestDevicesPage::testSavesChangesFirst()
