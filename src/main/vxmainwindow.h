@@ -26,6 +26,10 @@ public:
     ~VxMainWindow() override;
 
     void showDocument(int documentId);
+    // The navigator's signals, connected by hand in the constructor. Not slots, so that the
+    // form's connection by name does not look for signals of these names.
+    void on_productNavigator_categoryGroupChanged(QString categoryId, QString groupId);
+    void on_productNavigator_productAdded(QString categoryId, QString groupId, QString productId);
     void loadCategories();
     // Pushes a page built elsewhere onto the content stack and makes it current; the stack
     // owns it, and its closeRequested closes it.
@@ -50,8 +54,6 @@ public slots:
     // changes nothing.
     void activateContent(int contentId);
     void on_btMenu_toggled(bool checked);
-    void on_productNavigator_categoryGroupChanged(QString categoryId, QString groupId);
-    void on_productNavigator_productAdded(QString categoryId, QString groupId, QString productId);
     void on_btOpenPaused_clicked();
     void on_btPause_clicked();
     void on_btCashDrawer_clicked();

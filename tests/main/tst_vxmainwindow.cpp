@@ -1,5 +1,6 @@
 #include "component/contentpageregistry.h"
 #include "component/vxcontentpage.h"
+#include "logging/log.h"
 #include "main/vxcontent.h"
 #include "main/vxmainwindow.h"
 #include "main/vxnavcategorylistview.h"
@@ -89,6 +90,7 @@ private slots:
     void sidebarItemOpensItsPage_data();
     void sidebarItemOpensItsPage();
     void openContentPushesPage();
+    void buildingLogsNoWarning();
 
 private:
     template <typename T = QWidget>
@@ -497,6 +499,26 @@ void TstVxMainWindow::openContentPushesPage()
     emit settings->closeRequested(settings);
     QCOMPARE(content()->count(), 1);
     QVERIFY(!menuButton()->isChecked());
+}
+
+void TstVxMainWindow::buildingLogsNoWarning()
+{
+    m_window.reset();
+    // Qt's own warnings (connectSlotsByName's among them) go to the log while the window is built.
+    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    vxlog::installQtMessageHandler();
+    QStringList warnings;
+    {
+        LogCapture log(vxlog::WarnLevel);
+        startWindow();
+        menuButton()->setChecked(true);
+        warnings = log.texts();
+    }
+    // The offscreen platform's own complaint is not the window's.
+    warnings = warnings.filter(QRegularExpression(QStringLiteral("^(?!.*propagateSizeHints)")));
+    qInstallMessageHandler(previous);
+    QVERIFY(m_window && m_window->isReady());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstVxMainWindow)
