@@ -79,7 +79,7 @@ RDtoResult *testKeyboard()
         return display->testDevice(spec, AppSettings::instance()->boolValue(QStringLiteral("hwFlowVFD"), false));
     }
     auto *result = new RDtoResult;
-    result->info = tr("This keyboard sends its keys like a PC keyboard; it has no port to test");
+    result->info = tr("Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok");
     return result;
 }
 

@@ -91,10 +91,9 @@ void TestTestDevice::deviceTests_data()
     QTest::newRow("bill printer on the receipt printer's port")
         << "billprinter" << Settings{{"billPrinterModel", "GENERIC_THERMAL"}, {"printerPort", "<pty>"}} << QByteArray()
         << -1 << "Test page printed on <pty>" << "" << QByteArray("*");
-    QTest::newRow("keyboard without a port") << "keyboard" << Settings{{"keyboardModel", "KEYBOARD_IPOS_S78B"}}
-                                             << QByteArray() << -1
-                                             << "This keyboard sends its keys like a PC keyboard; it has no port to test"
-                                             << "" << QByteArray();
+    QTest::newRow("keyboard without a port")
+        << "keyboard" << Settings{{"keyboardModel", "KEYBOARD_IPOS_S78B"}} << QByteArray() << -1
+        << "Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok" << "" << QByteArray();
     QTest::newRow("keyboard with a display")
         << "keyboard" << Settings{{"keyboardModel", "KEYBOARD_HENGYU_S60D"}, {"vfdPort", "<pty>"}} << QByteArray() << -1
         << "Veri aktarımı başarıyla tamamlandı. Port : <pty>" << "" << QByteArray("*KEYBOARD");
