@@ -11,6 +11,7 @@
 #include "setup/refusaltext.h"
 #include "util/format.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -28,9 +29,15 @@ const int LabelKeyColumns = 4;
 // Prints the test page through the progress dialog, which shows how far the printer got.
 bool printTestPageWithProgress(QWidget *parent, IPrinterDevice *printer)
 {
-    FrmPrintDocument dialog(parent, printer, printer->hasThermalStation());
-    return dialog.exec() == QDialog::Accepted;
+    // Guarded: the page (the dialog's parent) may go away while the dialog runs.
+    QPointer<FrmPrintDocument> dialog = new FrmPrintDocument(parent, printer, printer->hasThermalStation());
+    const bool printed = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return printed;
 }
+
+// Device tests wait with the event loop running; while one runs, no page may rebuild the devices.
+int g_testsRunning = 0;
 
 } // namespace
 
@@ -177,6 +184,10 @@ void DevicesPage::uiFromSettings(const DeviceSettings &value)
 
 bool DevicesPage::save()
 {
+    if (g_testsRunning > 0) {
+        showStatus(tr("Bir aygıt testi sürüyor; bittikten sonra kaydedin."));
+        return false;
+    }
     const DeviceSettings value = settingsFromUi();
     const QStringList problems = value.validate();
     if (!problems.isEmpty()) {
@@ -204,9 +215,15 @@ void DevicesPage::runTest(Kind kind)
     // After the "testing" text has been painted; the test itself waits at most its device's
     // time-outs.
     QTimer::singleShot(0, this, [this, kind, tested] {
+        // The page may be closed while the test lets events through.
+        const QPointer<DevicesPage> alive(this);
+        ++g_testsRunning;
         const std::unique_ptr<RDtoResult> result(DeviceTest::run(
             kind, [this](IPrinterDevice *printer) { return printTestPageWithProgress(this, printer); }));
+        --g_testsRunning;
         VX_INFO << "Device test from the devices page:" << DeviceTest::kindName(kind) << DeviceTest::describe(*result);
+        if (!alive)
+            return;
         tested->showResult(*result);
         setBusy(false);
     });
@@ -215,6 +232,7 @@ void DevicesPage::runTest(Kind kind)
 void DevicesPage::setBusy(bool busy)
 {
     ui->btSave->setEnabled(!busy);
+    ui->btClose->setEnabled(!busy);
     for (DeviceSection *section : qAsConst(m_sections))
         section->setTestEnabled(!busy);
 }

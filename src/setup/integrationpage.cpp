@@ -134,21 +134,30 @@ void IntegrationPage::checkForUpdate()
 
 void IntegrationPage::runUpdateCheck()
 {
+    // The check and the questions let events through; the page may be closed meanwhile.
+    const QPointer<IntegrationPage> alive(this);
     const UpdateInfo info = Updater::checkForUpdate(AppSettings::instance()->textValue(QStringLiteral("updateScope")));
+    if (!alive)
+        return;
     QStringList lines{describe(info)};
     ui->lbUpdateResult->setText(lines.first());
     const UpdateChoice choice = Updater::offer(info);
+    if (!alive)
+        return;
     if (choice.criticalDeclined) {
         lines << tr("Kritik güncelleştirme yapılmadı; program bir sonraki açılışta yeniden soracak.");
     } else if (!choice.isEmpty()) {
         ui->lbUpdateResult->setText(lines.first() + QLatin1Char('\n') + tr("%1 indiriliyor...").arg(choice.version));
         if (Updater::install(choice)) {
-            lines << tr("Güncelleyici başlatıldı; program kapanıyor.");
-            ui->lbUpdateResult->setText(lines.join(QLatin1Char('\n')));
             Restarter::releasePorts();
             Restarter::endInstance();
+            if (alive)
+                ui->lbUpdateResult->setText(lines.first() + QLatin1Char('\n')
+                                            + tr("Güncelleyici başlatıldı; program kapanıyor."));
             return;
         }
+        if (!alive)
+            return;
         lines << tr("Güncelleştirme başlatılamadı; program çalışmaya devam ediyor.");
     } else if (!info.isEmpty()) {
         lines << tr("Güncelleştirme istenmedi.");

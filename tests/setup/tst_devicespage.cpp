@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +83,7 @@ private slots:
     void displayTest();
     void testSavesChangesFirst();
     void printerTestPageThroughTheProgressDialog();
+    void pageGoesAwayWhileATestWaits();
     void failingPortIsReported();
     void badInputIsRefused_data();
     void badInputIsRefused();
@@ -224,6 +226,28 @@ void TestDevicesPage::printerTestPageThroughTheProgressDialog()
     const QString shown = printer->resultLabel()->text();
     QVERIFY2(shown.startsWith(QStringLiteral("Başarılı")), qPrintable(shown));
     QVERIFY(shown.contains(QStringLiteral("info: Test page printed on ") + peer.deviceSpec()));
+}
+
+void TestDevicesPage::pageGoesAwayWhileATestWaits()
+{
+    PtyPair pty; // the scale never answers: its test waits for it with the event loop running
+    QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
+    m_settings->set(QStringLiteral("scaleModel"), QStringLiteral("INTER_ECOLCD"));
+    m_settings->set(QStringLiteral("scalePort"), pty.deviceSpec(9600));
+    QPointer<DevicesPage> page = new DevicesPage;
+    page->show();
+    DevicesPage other; // a second devices page, as the sidebar can open one
+    bool otherSaved = true;
+    QTimer::singleShot(200, &other, [&] {
+        otherSaved = other.save();
+        page->deleteLater(); // as the content stack closes a page
+    });
+    page->section(Kind::Scale)->testButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), TestTimeoutMs);
+    // No page rebuilds the devices under a running test.
+    QVERIFY(!otherSaved);
+    QVERIFY(other.statusLabel()->text().contains(QStringLiteral("aygıt testi sürüyor")));
+    QTRY_VERIFY_WITH_TIMEOUT(other.save(), TestTimeoutMs);
 }
 
 void TestDevicesPage::failingPortIsReported()
