@@ -29,6 +29,12 @@ FrmPrintDocument::FrmPrintDocument(QWidget *parent, IPrinterDevice *printer, boo
     ui->lbWarning->hide();
 }
 
+FrmPrintDocument::FrmPrintDocument(QWidget *parent, IPrinterDevice *printer, bool thermal)
+    : FrmPrintDocument(parent, printer, thermal, nullptr)
+{
+    m_testPage = true;
+}
+
 FrmPrintDocument::~FrmPrintDocument()
 {
     connectPrinter(false);
@@ -48,18 +54,20 @@ void FrmPrintDocument::setStatus(const QString &text, int progress)
 
 void FrmPrintDocument::connectPrinter(bool on)
 {
-    QObject *object = dynamic_cast<QObject *>(m_printer);
-    if (!object)
+    if (!on) {
+        // Safe also when the printer has gone first.
+        for (const QMetaObject::Connection &connection : qAsConst(m_printerConnections))
+            disconnect(connection);
+        m_printerConnections.clear();
         return;
-    if (on) {
-        connect(object, SIGNAL(pageStarting(int,int)), this, SLOT(onPageStarting(int,int)), Qt::UniqueConnection);
-        connect(object, SIGNAL(pageSpooled(int)), this, SLOT(onPageSpooled(int)), Qt::UniqueConnection);
-        connect(object, SIGNAL(printSent()), this, SLOT(onPrintSent()), Qt::UniqueConnection);
-    } else {
-        disconnect(object, SIGNAL(pageStarting(int,int)), this, SLOT(onPageStarting(int,int)));
-        disconnect(object, SIGNAL(pageSpooled(int)), this, SLOT(onPageSpooled(int)));
-        disconnect(object, SIGNAL(printSent()), this, SLOT(onPrintSent()));
     }
+    if (!m_printer || !m_printerConnections.isEmpty())
+        return;
+    m_printerConnections = {
+        connect(m_printer, &IPrinterDevice::pageStarting, this, &FrmPrintDocument::onPageStarting),
+        connect(m_printer, &IPrinterDevice::pageSpooled, this, &FrmPrintDocument::onPageSpooled),
+        connect(m_printer, &IPrinterDevice::printSent, this, &FrmPrintDocument::onPrintSent),
+    };
 }
 
 void FrmPrintDocument::onLoad()
@@ -83,7 +91,9 @@ void FrmPrintDocument::onLoad()
     QCoreApplication::processEvents();
 
     connectPrinter(true);
-    if (m_printer->printDocument(m_thermal, m_document)) {
+    const bool printed = m_testPage ? m_printer->printTestPage(m_thermal)
+                                    : m_printer->printDocument(m_thermal, m_document);
+    if (printed) {
         setStatus(tr("Bitti!"), ProgressDone);
         m_printer->close();
         accept();

@@ -2,13 +2,11 @@
 
 #include "device/iport.h"
 
-#include <QObject>
-
 class QTcpSocket;
 
 // TCP connection; spec "host" (port 80), "host;port" or "host:port" ("[address]:port" for IPv6).
 // Connected from setup on.
-class IpPort : public QObject, public IPort
+class IpPort : public IPort
 {
     Q_OBJECT
 public:
@@ -34,10 +32,7 @@ public:
     QString host() const { return m_host; }
     quint16 tcpPort() const { return m_tcpPort; }
     bool isConnected() const;
-
-signals:
-    void port_error(const QString &text);
-    void port_read(QByteArray &bytes);
+    bool isOpen() const override { return isConnected(); }
 
 private slots:
     void onRead();

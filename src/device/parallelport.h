@@ -2,11 +2,9 @@
 
 #include "device/iport.h"
 
-#include <QObject>
-
 // Raw device port. It does no input or output yet: it keeps its name and never opens, so
 // drivers treat it as a port that is not available.
-class ParallelPort : public QObject, public IPort
+class ParallelPort : public IPort
 {
     Q_OBJECT
 public:
@@ -23,11 +21,8 @@ public:
     bool writeWait(const QByteArray &, const QString &) override { return false; }
     QByteArray read() override { return QByteArray(); }
     void setTimeout(int ms) override { m_timeout = ms; }
+    bool isOpen() const override { return m_handle != -1; }
     QString errorString() const override { return QStringLiteral("raw device ports are not supported"); }
-
-signals:
-    void port_error(const QString &text);
-    void port_read(QByteArray &bytes);
 
 private slots:
     void onRead() {}

@@ -2,12 +2,10 @@
 
 #include "device/iport.h"
 
-#include <QObject>
-
 class QSerialPort;
 
 // Serial line; spec "name" or "name|baud", e.g. "ttyS3|9600" or a device path.
-class SerialPort : public QObject, public IPort
+class SerialPort : public IPort
 {
     Q_OBJECT
 public:
@@ -29,11 +27,7 @@ public:
     int timeout() const { return m_timeout; }
     QString portName() const;
     qint32 baudRate() const;
-    bool isOpen() const;
-
-signals:
-    void port_error(const QString &text);
-    void port_read(QByteArray &bytes);
+    bool isOpen() const override;
 
 private slots:
     void onRead();

@@ -45,6 +45,12 @@ void applyFonts(QApplication &app);
 // resize the window; kiosk tills often run on a bare X server.
 void showOnWholeScreen(QWidget *window);
 
+// The repository of the stored "repositoryType": the demonstration data when none is stored;
+// for 0 and 1 the till's own database, its schema brought up to date first; 11 the REST client.
+// When the database cannot be used no repository is installed: the reason is logged and kept
+// for the repository settings page (repositoryProblem()). Never falls back to the demonstration.
+void installRepository();
+
 // The whole start-up and the event loop; the process's exit code.
 int run(int argc, char **argv);
 

@@ -1,15 +1,8 @@
 #include "main/testdeviceoption.h"
 
-#include "device/basedevice.h"
 #include "device/deviceregistry.h"
-#include "device/ibarcodedevice.h"
-#include "device/icalleriddevice.h"
-#include "device/icashdrawerdevice.h"
-#include "device/iprinterdevice.h"
-#include "device/iscaledevice.h"
-#include "device/ivfddevice.h"
+#include "device/devicetest.h"
 #include "logging/log.h"
-#include "main/appsettings.h"
 #include "repository/rdtoresult.h"
 
 #include <QCoreApplication>
@@ -21,76 +14,17 @@ namespace {
 
 const char *const OptionName = "--test-device";
 
-QString setting(const char *key) { return AppSettings::instance()->textValue(QLatin1String(key)); }
-
 QString usage()
 {
     return QCoreApplication::translate("TestDeviceOption", "--test-device şunlardan birini bekler: %1")
         .arg(TestDeviceOption::kinds().join(QStringLiteral(", ")));
 }
 
-// The device a kind names, in the words of the person at the till.
-QString deviceName(const QString &kind)
-{
-    static const struct {
-        const char *kind;
-        const char *name;
-    } names[] = {
-        {"drawer", QT_TRANSLATE_NOOP("TestDeviceOption", "çekmece")},
-        {"display", QT_TRANSLATE_NOOP("TestDeviceOption", "müşteri ekranı")},
-        {"scale", QT_TRANSLATE_NOOP("TestDeviceOption", "terazi")},
-        {"barcode", QT_TRANSLATE_NOOP("TestDeviceOption", "barkod okuyucu")},
-        {"callerid", QT_TRANSLATE_NOOP("TestDeviceOption", "arayan numara göstergesi")},
-        {"printer", QT_TRANSLATE_NOOP("TestDeviceOption", "yazıcı")},
-    };
-    for (const auto &entry : names) {
-        if (kind == QLatin1String(entry.kind))
-            return QCoreApplication::translate("TestDeviceOption", entry.name);
-    }
-    return kind;
-}
-
-RDtoResult *notConfigured(const QString &kind, const char *modelKey)
-{
-    return new RDtoResult(-9799, QCoreApplication::translate("TestDeviceOption",
-                                                             "Yapılandırılmış %1 yok: \"%2\" değeri \"%3\"")
-                                     .arg(deviceName(kind), QLatin1String(modelKey), setting(modelKey)));
-}
-
-RDtoResult *testPrinter()
-{
-    IPrinterDevice *printer = DeviceRegistry::printer();
-    if (!printer)
-        return notConfigured(QStringLiteral("printer"), "printerModel");
-    const QString port = setting("printerPort");
-    // A port that does not open is a port problem with a reason, not a failed print. (Every
-    // printer driver is a BaseDevice.)
-    auto *device = dynamic_cast<BaseDevice *>(printer);
-    if (!device || !printer->isDefined()) {
-        auto *result = new RDtoResult;
-        BaseDevice::noteAttachFailure(port, result);
-        return result;
-    }
-    if (!device->openPort()) {
-        auto *result = new RDtoResult;
-        device->noteOpenFailure(port, result);
-        return result;
-    }
-    if (!printer->printTestPage(printer->hasThermalStation()))
-        return new RDtoResult(-9799, QCoreApplication::translate("TestDeviceOption",
-                                                                 "Test sayfası %1 üzerinde yazdırılamadı")
-                                         .arg(port));
-    auto *result = new RDtoResult;
-    result->info = QCoreApplication::translate("TestDeviceOption", "Test sayfası %1 üzerinde yazdırıldı").arg(port);
-    return result;
-}
-
 } // namespace
 
 QStringList TestDeviceOption::kinds()
 {
-    return {QStringLiteral("drawer"), QStringLiteral("display"), QStringLiteral("scale"),
-            QStringLiteral("barcode"), QStringLiteral("callerid"), QStringLiteral("printer")};
+    return DeviceTest::kindNames();
 }
 
 TestDeviceOption TestDeviceOption::fromArguments(const QStringList &arguments)
@@ -118,37 +52,15 @@ TestDeviceOption TestDeviceOption::fromArguments(const QStringList &arguments)
 
 RDtoResult *TestDeviceOption::runTest(const QString &kind)
 {
-    if (kind == QLatin1String("drawer")) {
-        ICashDrawerDevice *drawer = DeviceRegistry::cashDrawer();
-        return drawer ? drawer->openDrawer() : notConfigured(kind, "cashDrawerModel");
-    }
-    if (kind == QLatin1String("display")) {
-        IVfdDevice *display = DeviceRegistry::customerDisplay();
-        if (!display)
-            return notConfigured(kind, "vfdModel");
-        return display->testDevice(setting("vfdPort"),
-                                   AppSettings::instance()->boolValue(QStringLiteral("hwFlowVFD"), false));
-    }
-    if (kind == QLatin1String("scale")) {
-        IScaleDevice *scale = DeviceRegistry::scale();
-        return scale ? scale->testDevice(setting("scalePort"), false) : notConfigured(kind, "scaleModel");
-    }
-    if (kind == QLatin1String("barcode")) {
-        IBarcodeDevice *scanner = DeviceRegistry::barcodeScanner();
-        return scanner ? scanner->testDevice(setting("barcodePort"), false) : notConfigured(kind, "barcodeModel");
-    }
-    if (kind == QLatin1String("callerid")) {
-        ICallerIDDevice *unit = DeviceRegistry::callerId();
-        return unit ? unit->testDevice() : notConfigured(kind, "callerIDModel");
-    }
-    if (kind == QLatin1String("printer"))
-        return testPrinter();
-    return new RDtoResult(-9799, usage());
+    DeviceRegistry::Kind deviceKind;
+    if (!DeviceTest::kindForName(kind, &deviceKind))
+        return new RDtoResult(-9799, usage());
+    return DeviceTest::run(deviceKind);
 }
 
 QString TestDeviceOption::describe(const RDtoResult &result)
 {
-    return QStringLiteral("code: %1\ninfo: %2\nmessage: %3").arg(result.code).arg(result.info, result.message);
+    return DeviceTest::describe(result);
 }
 
 int TestDeviceOption::run() const
@@ -159,8 +71,7 @@ int TestDeviceOption::run() const
         return 2;
     }
     std::unique_ptr<RDtoResult> result(runTest(kind));
-    // A driver that failed without a code still failed: its message says so.
-    const bool ok = result && result->isSuccess() && result->message.isEmpty();
+    const bool ok = result && DeviceTest::succeeded(*result);
     const QString text = result ? describe(*result) : QString();
     if (ok)
         VX_INFO << "Device test" << kind << "passed" << result->info;

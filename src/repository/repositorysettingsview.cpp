@@ -6,12 +6,12 @@
 #include "core/connection.h"
 #include "logging/log.h"
 #include "main/appsettings.h"
-#include "main/vxmainwindow.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
 #include "repository/rpmainpgsql.h"
 #include "repository/rpsinglesqlite.h"
 
+#include <QLabel>
 #include <QNetworkInterface>
 
 #include <memory>
@@ -20,12 +20,19 @@ namespace {
 const QString DefaultDatabase = QStringLiteral("voxentadb");
 } // namespace
 
-RepositorySettingsView::RepositorySettingsView(VxMainWindow *window, QWidget *parent)
-    : QWidget(parent)
+RepositorySettingsView::RepositorySettingsView(QWidget *parent)
+    : VxContentPage(parent)
     , ui(new Ui::RepositorySettingsView)
-    , m_window(window)
 {
     ui->setupUi(this);
+    // Why start-up could not use the configured database, for the operator to put right.
+    if (!repositoryProblem().isEmpty()) {
+        auto *problem = new QLabel(repositoryProblem(), this);
+        problem->setObjectName(QStringLiteral("lbRepositoryProblem"));
+        problem->setWordWrap(true);
+        problem->setStyleSheet(QStringLiteral("color: #ff4200;"));
+        ui->verticalLayout->insertWidget(1, problem);
+    }
     loadSettings();
     updateVisibility();
     VxTouchKeyboard::attachToHost(ui->keyboardHost, false);
@@ -127,8 +134,6 @@ void RepositorySettingsView::updateVisibility()
 void RepositorySettingsView::closePage()
 {
     emit closeRequested(this);
-    if (m_window)
-        m_window->closeContent(this);
 }
 
 void RepositorySettingsView::on_btSave_clicked()
@@ -199,7 +204,8 @@ void RepositorySettingsView::on_btCreateSchema_clicked()
         DlgQuestion::showMessage(this, tr("Success"), tr("Schema created."));
     } else {
         VX_WARN << "Create schema failed" << result->code << result->message;
-        DlgQuestion::showMessage(this, tr("Warning"), result->message);
+        DlgQuestion::showMessage(this, tr("Warning"),
+                                 result->extra1.isEmpty() ? result->message : result->message + QLatin1Char('\n') + result->extra1);
     }
     closePage();
 }

@@ -82,8 +82,8 @@ void TestPrinterTestPage::failures_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no model") << "" << "" << 2 << "Yapılandırılmış yazıcı yok";
-    QTest::newRow("unknown model") << "EPSON" << "T127.0.0.1;9100" << 2 << "Yapılandırılmış yazıcı yok";
+    QTest::newRow("no model") << "" << "" << 2 << "Yapılandırılmış fiş yazıcısı yok";
+    QTest::newRow("unknown model") << "EPSON" << "T127.0.0.1;9100" << 2 << "Yapılandırılmış fiş yazıcısı yok";
     QTest::newRow("unusable port") << "GENERIC_THERMAL" << "X1" << 3 << "Port geçişi yapılamadı X1";
     // The port and the system's reason, not a failed print.
     QTest::newRow("printer refusing the connection")

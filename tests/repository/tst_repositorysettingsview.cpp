@@ -323,7 +323,8 @@ private slots:
         DialogAnswerer answerer;
         QTest::mouseClick(Form(&view).btCreateSchema, Qt::LeftButton);
         QCOMPARE(answerer.lastTitle(), QStringLiteral("Warning"));
-        QCOMPARE(answerer.lastText(), QStringLiteral("Couldnt prepare schema"));
+        // The reason follows on the next line.
+        QCOMPARE(answerer.lastText(), QStringLiteral("Couldnt prepare schema\nVeritabanı açılamadı."));
         QVERIFY(!currentRepository());
     }
 
@@ -370,7 +371,7 @@ private slots:
         auto *window = new QWidget;
         auto *keyboard = new VxTouchKeyboard(window, 100);
         VxTouchKeyboard::setInstance(keyboard);
-        auto *page = new RepositorySettingsView(nullptr, window);
+        auto *page = new RepositorySettingsView(window);
         QCOMPARE(keyboard->host(), Form(page).keyboardHost);
         keyboard->showFor(Form(page).tePSHost);
         delete window;

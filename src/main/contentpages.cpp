@@ -1,0 +1,15 @@
+#include "main/contentpages.h"
+
+// One registration function per capability folder, in <folder>/<folder>pages.cpp.
+void registerRepositoryPages();
+void registerSetupPages();
+
+void registerContentPages()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    registerRepositoryPages();
+    registerSetupPages();
+}
