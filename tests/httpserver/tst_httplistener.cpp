@@ -292,6 +292,13 @@ void TestHttpListener::refusedRequestsGet413AndClose_data()
         << QByteArray("POST /echo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
                       "1a\r\nGET /one HTTP/1.1\r\nX: y\r\n\r\n0\r\n\r\n");
     QTest::newRow("line without end") << QByteArray(20000, 'G');
+    QByteArray files;
+    for (int i = 0; i < 33; ++i)
+        files += "--b\r\nContent-Disposition: form-data; name=\"f" + QByteArray::number(i) + "\"; filename=\"x\"\r\n\r\nx\r\n";
+    files += "--b--\r\n";
+    QTest::newRow("too many file parts")
+        << QByteArray("POST /echo HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: "
+                      + QByteArray::number(files.size()) + "\r\n\r\n" + files);
 }
 
 void TestHttpListener::refusedRequestsGet413AndClose()
