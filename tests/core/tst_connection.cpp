@@ -437,7 +437,6 @@ private slots:
 
     void postgresUnreachable()
     {
-        QVERIFY(PgServer::available() || true);
         AppSettings *s = AppSettings::instance();
         s->setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
         s->setValue(QStringLiteral("databaseHost"), QStringLiteral("127.0.0.1"));
