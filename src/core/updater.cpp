@@ -7,7 +7,10 @@
 #include "main/appsettings.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,7 +78,44 @@ QString serviceBase()
     return base + QStringLiteral("windows/") + QStringLiteral("x86/");
 }
 
+// The announced checksum: 64 hex digits, in lower case. False for anything else.
+bool packageChecksum(const QJsonValue &value, QString &checksum)
+{
+    static const QRegularExpression hex64(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    if (!value.isString() || !hex64.match(value.toString()).hasMatch())
+        return false;
+    checksum = value.toString().toLower();
+    return true;
+}
+
+// Whether the file holds exactly the bytes of that checksum.
+bool fileMatches(const QString &path, const QString &checksum)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VX_ERROR << "Cannot read package" << path << file.errorString();
+        return false;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return false;
+    return QString::fromLatin1(hash.result().toHex()) == checksum;
+}
+
 } // namespace
+
+bool Updater::isAllowedLocation(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
 
 QString Updater::currentVersion()
 {
@@ -115,6 +155,11 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
     const QString base = serviceBase();
     if (base.isEmpty()) {
         VX_INFO << "No update service configured (\"updateBaseUrl\" is empty)";
+        return info;
+    }
+    if (!isAllowedLocation(QUrl(base))) {
+        VX_ERROR << "Update service refused: only https (or http to this machine) is accepted;"
+                 << "\"updateBaseUrl\" is" << base;
         return info;
     }
     VX_DEBUG << "Güncelleme Sunucusuna Bağlanılıyor " << base;
@@ -176,13 +221,26 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
             VX_WARN << "update.json: version" << name << "has no usable link; skipped" << linkText;
             continue;
         }
+        if (!isAllowedLocation(link)) {
+            VX_ERROR << "update.json: package link of" << name << "refused: only https (or http to this machine);"
+                     << link.toString();
+            continue;
+        }
+        QString checksum;
+        if (entry.contains(QStringLiteral("sha256"))
+            && !packageChecksum(entry.value(QStringLiteral("sha256")), checksum)) {
+            VX_WARN << "update.json: sha256 of" << name << "is not 64 hex digits; skipped";
+            continue;
+        }
         info.version = name;
         info.link = link.toString();
         info.notes = entry.value(QStringLiteral("notes")).toString();
+        info.sha256 = checksum;
         if (entry.value(QStringLiteral("critical")).toBool()) {
             info.criticalVersion = info.version;
             info.criticalLink = info.link;
             info.criticalNotes = info.notes;
+            info.criticalSha256 = info.sha256;
         }
         current = number;
     }
@@ -193,7 +251,7 @@ bool Updater::runStartupUpdate()
 {
     const UpdateInfo info = checkForUpdate(AppSettings::instance()->textValue(QStringLiteral("updateScope")));
     const QString current = currentVersion();
-    QString link, version, notes;
+    QString link, version, notes, checksum;
 
     // A newest version that is itself critical is asked about once, as critical.
     if (!info.version.isEmpty() && info.version != info.criticalVersion) {
@@ -204,6 +262,7 @@ bool Updater::runStartupUpdate()
             link = info.link;
             version = info.version;
             notes = info.notes;
+            checksum = info.sha256;
         } else {
             VX_WARN << "Güncelleştirme istenmedi " << info.version;
         }
@@ -217,6 +276,7 @@ bool Updater::runStartupUpdate()
             link = info.criticalLink;
             version = info.criticalVersion;
             notes = info.criticalNotes;
+            checksum = info.criticalSha256;
         } else {
             VX_WARN << "KRİTİK Güncelleştirme yapılmadı " << info.criticalVersion;
             DeviceRegistry::releaseAll();
@@ -230,7 +290,13 @@ bool Updater::runStartupUpdate()
         return true;
 
     const QString package = QStringLiteral("Voxenta-") + version;
-    if (!RestClient::downloadFile(link, QString(), QString(), package)) {
+    bool received = RestClient::downloadFile(link, QString(), QString(), package);
+    if (received && !checksum.isEmpty() && !fileMatches(package, checksum)) {
+        VX_ERROR << "Package checksum differs from update.json; package deleted" << package;
+        QFile::remove(package);
+        received = false;
+    }
+    if (!received) {
         VX_ERROR << "Dosya alınamadı " << link;
         return true;
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 #include <functional>
 
 // What the update service offers this installation: the newest acceptable version and, apart,
@@ -13,6 +15,9 @@ struct UpdateInfo {
     QString link;
     QString criticalNotes;
     QString notes;
+    // SHA-256 of the package in lower-case hex, when the version names one; empty otherwise.
+    QString criticalSha256;
+    QString sha256;
 
     bool isEmpty() const { return version.isEmpty() && criticalVersion.isEmpty(); }
 };
@@ -32,6 +37,10 @@ public:
     // Dotted decimal digits only ("1.0.24"). Any other name is never offered: it becomes part
     // of the package's file name.
     static bool isVersionName(const QString &name);
+
+    // Where the version list and packages may come from: https, or http only to this machine
+    // (loopback). Plain http elsewhere would let anyone on the way hand the till a program.
+    static bool isAllowedLocation(const QUrl &url);
 
     // Reads update.json and picks what to offer for the comma-separated scope list.
     static UpdateInfo checkForUpdate(const QString &scopes);
