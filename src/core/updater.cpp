@@ -1,6 +1,7 @@
 #include "core/updater.h"
 
 #include "component/dlgquestion.h"
+#include "core/datafolder.h"
 #include "core/rest.h"
 #include "device/deviceregistry.h"
 #include "logging/log.h"
@@ -289,7 +290,11 @@ bool Updater::runStartupUpdate()
     if (link.isEmpty())
         return true;
 
-    const QString package = QStringLiteral("Voxenta-") + version;
+    const QString folder = DataFolder::path();
+    const QString problem = DataFolder::writeProblem(folder);
+    if (!problem.isEmpty())
+        VX_ERROR << "Data folder cannot be written:" << QDir::toNativeSeparators(folder) << problem;
+    const QString package = DataFolder::filePath(QStringLiteral("Voxenta-") + version);
     bool received = RestClient::downloadFile(link, QString(), QString(), package);
     if (received && !checksum.isEmpty() && !fileMatches(package, checksum)) {
         VX_ERROR << "Package checksum differs from update.json; package deleted" << package;
@@ -303,7 +308,7 @@ bool Updater::runStartupUpdate()
 
     const QString program = updaterProgram();
     const QStringList arguments{package, notes};
-    if (QProcess::startDetached(program, arguments, QDir::currentPath())) {
+    if (QProcess::startDetached(program, arguments, folder)) {
         VX_WARN << "Güncelleştirme tetikleniyor " << arguments.join(QStringLiteral(", "));
         return false;
     }

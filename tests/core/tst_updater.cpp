@@ -67,7 +67,8 @@ class TestUpdater : public QObject
     HttpPeer peer;
     QSharedPointer<MemorySink> sink;
     std::unique_ptr<TestSettings> settings;
-    std::unique_ptr<QTemporaryDir> workDir; // the packages land in the working directory
+    std::unique_ptr<QTemporaryDir> workDir; // the data folder, where the packages land
+    std::unique_ptr<QTemporaryDir> currentDir; // the working directory, which stays empty
     QString originalDir;
     QStringList asked;
     QList<bool> answers;
@@ -129,7 +130,9 @@ private slots:
         vxlog::LogCore::instance().addSink(sink);
         vxlog::LogCore::instance().setLevel(vxlog::DebugLevel);
         workDir.reset(new QTemporaryDir);
-        QVERIFY(QDir::setCurrent(workDir->path()));
+        settings->set(QStringLiteral("dataFolder"), workDir->path());
+        currentDir.reset(new QTemporaryDir);
+        QVERIFY(QDir::setCurrent(currentDir->path()));
         qputenv("VX_UPDATER_RECORD", updaterRecord().toLocal8Bit());
         asked.clear();
         answers.clear();
@@ -145,6 +148,7 @@ private slots:
         QFile::remove(updaterScript());
         QDir::setCurrent(originalDir);
         workDir.reset();
+        currentDir.reset();
         vxlog::LogCore::instance().removeAllSinks();
         settings.reset();
     }
@@ -448,12 +452,13 @@ private slots:
         QVERIFY(!Updater::runStartupUpdate()); // the script takes over
         QVERIFY(!DeviceRegistry::keyboardObject());
 
-        const QString packageName = QStringLiteral("Voxenta-") + version;
+        const QString packageName = QDir::toNativeSeparators(workDir->filePath(QStringLiteral("Voxenta-") + version));
         QCOMPARE(readFile(packageName), version == QLatin1String("1.0.24") ? p24 : p25);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(updaterRecord()), 10000);
         const QStringList call = QString::fromLocal8Bit(readFile(updaterRecord())).split(QLatin1Char('\n'));
         QCOMPARE(call.mid(0, 4), (QStringList{QDir(workDir->path()).canonicalPath(), QStringLiteral("2"), packageName, notes}));
         QVERIFY(logged(vxlog::WarnLevel, QStringLiteral("Güncelleştirme tetikleniyor  \"%1, %2\"").arg(packageName, notes)));
+        QVERIFY(QDir(currentDir->path()).entryList(QDir::Files).isEmpty());
     }
 
     void packageHashIsChecked_data()
@@ -484,7 +489,7 @@ private slots:
         // A package that is not the one announced is deleted and never run.
         QVERIFY2(logged(vxlog::ErrorLevel, QStringLiteral("Package checksum differs")), qPrintable(logText()));
         QVERIFY(logged(vxlog::ErrorLevel, QStringLiteral("Dosya alınamadı")));
-        QVERIFY(!QFile::exists(QStringLiteral("Voxenta-1.0.25")));
+        QVERIFY(!QFile::exists(workDir->filePath(QStringLiteral("Voxenta-1.0.25"))));
         QTest::qWait(300);
         QVERIFY(!QFile::exists(updaterRecord()));
     }
@@ -496,7 +501,7 @@ private slots:
         answers = {true};
         QVERIFY(Updater::runStartupUpdate());
         QVERIFY(logged(vxlog::ErrorLevel, QStringLiteral("Dosya alınamadı")));
-        QVERIFY(!QFile::exists(QStringLiteral("Voxenta-1.0.25")));
+        QVERIFY(!QFile::exists(workDir->filePath(QStringLiteral("Voxenta-1.0.25"))));
         QTest::qWait(300);
         QVERIFY(!QFile::exists(updaterRecord()));
     }
@@ -508,7 +513,7 @@ private slots:
         answers = {true};
         QVERIFY(Updater::runStartupUpdate());
         QVERIFY(logged(vxlog::ErrorLevel, QStringLiteral("Güncelleştirme tetiklenemedi")));
-        QCOMPARE(readFile(QStringLiteral("Voxenta-1.0.25")), QByteArray("pkg"));
+        QCOMPARE(readFile(workDir->filePath(QStringLiteral("Voxenta-1.0.25"))), QByteArray("pkg"));
     }
 
     void updaterProgramIsBesideTheApplication()

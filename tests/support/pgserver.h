@@ -19,6 +19,11 @@ bool dropDatabase(const QString &name);
 // A database of exactly that name (dropped first when it exists).
 bool createDatabaseNamed(const QString &name);
 
+// Whether the server has a database of exactly that name.
+bool databaseExists(const QString &name);
+// Runs one statement as the test server's superuser (roles and rights for a test).
+bool runAsAdmin(const QString &statement);
+
 // Ends every session on that database, as a server restart does to its clients.
 int terminateSessions(const QString &databaseName);
 
