@@ -14,7 +14,7 @@ constexpr char GroupSeparator = '\x1d';
 } // namespace
 
 BarcodePerkon::BarcodePerkon(const QString &portSpec, QObject *parent)
-    : BaseDevice(parent),
+    : IBarcodeDevice(parent),
       m_model(AppSettings::instance()->textValue(QStringLiteral("barcodeModel"))),
       m_lines(QByteArray("\r\n"), MaxBarcode)
 {

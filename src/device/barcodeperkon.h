@@ -1,12 +1,11 @@
 #pragma once
 
-#include "device/basedevice.h"
 #include "device/ibarcodedevice.h"
 #include "device/linebuffer.h"
 
 // Perkon PS4200 serial scanner: each code ends with CR (or LF). The port comes from
 // "barcodePort" when no spec is given; the model text from "barcodeModel".
-class BarcodePerkon : public BaseDevice, public IBarcodeDevice
+class BarcodePerkon : public IBarcodeDevice
 {
     Q_OBJECT
 public:
@@ -23,9 +22,6 @@ public:
 
     // Whether a received record can be a barcode: printable ASCII, plus GS as the GS1 separator.
     static bool isBarcodeText(const QByteArray &record);
-
-signals:
-    void barcode_read(const QString &barcode);
 
 public slots:
     void readData(QByteArray &data) override;

@@ -11,7 +11,7 @@ constexpr int MaxRecord = 256;
 } // namespace
 
 BaseCallerID::BaseCallerID(const QString &portSpec, QObject *parent)
-    : BaseDevice(parent), m_lines(QByteArray("\r\n"), MaxRecord)
+    : ICallerIDDevice(parent), m_lines(QByteArray("\r\n"), MaxRecord)
 {
     const QString spec = portSpec.isEmpty()
                              ? AppSettings::instance()->textValue(QStringLiteral("callerIDPort"))

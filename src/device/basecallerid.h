@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/basedevice.h"
 #include "device/icalleriddevice.h"
 #include "device/linebuffer.h"
 
@@ -9,7 +8,7 @@
 
 // What the caller-ID units share: the port from "callerIDPort", the enabled switch, the line
 // buffer and the incoming_call signal. A model adds its start-up and its record decoding.
-class BaseCallerID : public BaseDevice, public ICallerIDDevice
+class BaseCallerID : public ICallerIDDevice
 {
     Q_OBJECT
 public:
@@ -21,9 +20,6 @@ public:
 
     bool isEnabled() const { return m_enabled; }
     const QByteArray &pending() const { return m_lines.pending(); }
-
-signals:
-    void incoming_call(const QDateTime &when, int lineNo, const QString &phone);
 
 public slots:
     void readData(QByteArray &data) override;

@@ -37,37 +37,24 @@ bool BaseDevice::attachPort(const QString &spec, int timeoutMs, bool hwFlow)
     detachPort();
     if (spec.isEmpty())
         return false;
-    QObject *object = nullptr;
     switch (spec.at(0).unicode()) {
-    case 'S': {
-        auto *p = new SerialPort(this);
-        object = p;
-        m_port = p;
+    case 'S':
+        m_port = new SerialPort(this);
         break;
-    }
-    case 'P': {
-        auto *p = new ParallelPort(this);
-        object = p;
-        m_port = p;
+    case 'P':
+        m_port = new ParallelPort(this);
         break;
-    }
-    case 'T': {
-        auto *p = new IpPort(this);
-        object = p;
-        m_port = p;
+    case 'T':
+        m_port = new IpPort(this);
         break;
-    }
-    case 'B': {
-        auto *p = new BluetoothPort(this);
-        object = p;
-        m_port = p;
+    case 'B':
+        m_port = new BluetoothPort(this);
         break;
-    }
     default:
         return false;
     }
     const bool ok = m_port->setup(spec.mid(1), timeoutMs, hwFlow);
-    connect(object, SIGNAL(port_read(QByteArray&)), this, SLOT(readData(QByteArray&)));
+    connect(m_port, &IPort::port_read, this, &BaseDevice::readData);
     return ok;
 }
 
@@ -77,9 +64,7 @@ void BaseDevice::detachPort()
         return;
     IPort *port = m_port;
     m_port = nullptr;
-    QObject *object = dynamic_cast<QObject *>(port);
-    if (object)
-        disconnect(object, SIGNAL(port_read(QByteArray&)), this, SLOT(readData(QByteArray&)));
+    disconnect(port, &IPort::port_read, this, &BaseDevice::readData);
     port->close();
     delete port;
 }

@@ -8,7 +8,10 @@ class IPort;
 class RDtoResult;
 
 // Base of the peripheral drivers: owns the byte port built from a port spec ("S", "T", "B" or
-// "P" followed by the port's own spec) and offers the writes every driver uses.
+// "P" followed by the port's own spec) and offers the writes every driver uses. The device
+// interfaces with signals (printer, display, scale, drawer, scanner, caller ID) derive from it,
+// so their signals connect by pointer to member; the keyboard is a Qt interface
+// (Q_DECLARE_INTERFACE) because a keyboard with a display is one object with two faces.
 class BaseDevice : public QObject
 {
     Q_OBJECT

@@ -24,7 +24,7 @@ const QStringList &testLines()
 
 } // namespace
 
-BasePrinter::BasePrinter(QObject *parent, const QString &portSpec) : BaseDevice(parent)
+BasePrinter::BasePrinter(QObject *parent, const QString &portSpec) : IPrinterDevice(parent)
 {
     const QString spec = portSpec.isEmpty()
                              ? AppSettings::instance()->textValue(QStringLiteral("printerPort"))
@@ -33,11 +33,7 @@ BasePrinter::BasePrinter(QObject *parent, const QString &portSpec) : BaseDevice(
         VX_DEBUG << "Couldnt configure port " << spec;
 }
 
-bool BasePrinter::isDefined() const { return BaseDevice::isDefined(); }
-
 bool BasePrinter::configurePort(const QString &spec) { return attachPort(spec, JobTimeoutMs, false); }
-
-QString BasePrinter::portSpec() const { return BaseDevice::portSpec(); }
 
 bool BasePrinter::close() { return closePort(); }
 

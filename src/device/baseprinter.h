@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/basedevice.h"
 #include "device/iprinterdevice.h"
 
 #include <QHash>
@@ -43,16 +42,14 @@ struct PrinterStatus
 // What the printer drivers share: description and code, the named command table, the tag set
 // and the one page loop that turns a document into commands. A driver fills its tables in its
 // constructor and overrides only what really differs (status decoding, stations, page end).
-class BasePrinter : public BaseDevice, public IPrinterDevice
+class BasePrinter : public IPrinterDevice
 {
     Q_OBJECT
 public:
     // An empty spec means the one in the setting "printerPort".
     BasePrinter(QObject *parent, const QString &portSpec);
 
-    bool isDefined() const override;
     bool configurePort(const QString &spec) override;
-    QString portSpec() const override;
     QString description() const override { return m_description; }
     void setDescription(const QString &description) override { m_description = description; }
     QString code() const override { return m_code; }
@@ -73,16 +70,6 @@ public:
     // Control characters in a text line would reach the printer as commands (a cut, a drawer
     // kick); they print as blanks instead.
     static QString withoutControlCharacters(const QString &text);
-
-signals:
-    void serial_status(int status) override;
-    void serial_error(const QString &s) override;
-    void serial_message(const QString &s) override;
-    void serial_timeout() override;
-    void serial_read(QByteArray &read) override;
-    void pageStarting(int page, int total) override;
-    void pageSpooled(int page) override;
-    void printSent() override;
 
 protected:
     enum class TagAction { Command, Nothing, Reset, Rule };

@@ -14,7 +14,7 @@ constexpr int Attempts = 10;
 constexpr int AttemptMs = 250;
 } // namespace
 
-BaseScale::BaseScale(const QString &portSpec, QObject *parent) : BaseDevice(parent)
+BaseScale::BaseScale(const QString &portSpec, QObject *parent) : IScaleDevice(parent)
 {
     const QString spec = portSpec.isEmpty()
                              ? AppSettings::instance()->textValue(QStringLiteral("scalePort"))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/basedevice.h"
 #include "device/iscaledevice.h"
 
 #include <QByteArray>
@@ -10,7 +9,7 @@ class RDtoResult;
 
 // What the scale models share: the port from "scalePort", the pulled and pushed readings and
 // the device test. A model adds its weight request and its frame decoding.
-class BaseScale : public BaseDevice, public IScaleDevice
+class BaseScale : public IScaleDevice
 {
     Q_OBJECT
 public:
@@ -35,9 +34,6 @@ public:
     // A value of the line-based models: '-' as its second character marks a tare ("T-0.100").
     // False when the value holds no weight.
     static bool parseSignedValue(const QString &value, int *net, int *tare);
-
-signals:
-    void scale_read(int net, int tare);
 
 public slots:
     void readData(QByteArray &data) override;

@@ -18,7 +18,7 @@ void blankControlsIn(QByteArray &bytes)
 }
 } // namespace
 
-BaseVfd::BaseVfd(QObject *parent) : BaseDevice(parent) {}
+BaseVfd::BaseVfd(QObject *parent) : IVfdDevice(parent) {}
 
 QString BaseVfd::setting(const char *key) { return AppSettings::instance()->textValue(QLatin1String(key)); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/basedevice.h"
 #include "device/ivfddevice.h"
 
 #include <QVector>
@@ -8,7 +7,7 @@
 // Shared part of the customer display drivers: the enabled switch, start-up and test command
 // chains written as data, the texts of welcome/bye/closed and the item lines. Each model keeps
 // its own showLines.
-class BaseVfd : public BaseDevice, public IVfdDevice
+class BaseVfd : public IVfdDevice
 {
     Q_OBJECT
 public:

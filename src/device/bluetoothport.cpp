@@ -9,7 +9,7 @@
 #include <QThread>
 
 BluetoothPort::BluetoothPort(QObject *parent)
-    : QObject(parent), m_socket(new QBluetoothSocket(QBluetoothServiceInfo::RfcommProtocol, this))
+    : IPort(parent), m_socket(new QBluetoothSocket(QBluetoothServiceInfo::RfcommProtocol, this))
 {
     connect(m_socket, &QBluetoothSocket::readyRead, this, &BluetoothPort::onRead);
     connect(m_socket, &QBluetoothSocket::connected, this, &BluetoothPort::onConnected);

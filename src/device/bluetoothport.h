@@ -2,12 +2,10 @@
 
 #include "device/iport.h"
 
-#include <QObject>
-
 class QBluetoothSocket;
 
 // Bluetooth RFCOMM link on channel 3; the spec is the remote device address.
-class BluetoothPort : public QObject, public IPort
+class BluetoothPort : public IPort
 {
     Q_OBJECT
 public:
@@ -29,10 +27,6 @@ public:
 
     int timeout() const { return m_timeout; }
     bool isConnected() const;
-
-signals:
-    void port_error(const QString &text);
-    void port_read(QByteArray &bytes);
 
 private slots:
     void onRead();

@@ -3,7 +3,7 @@
 #include "logging/log.h"
 #include "repository/rdtoresult.h"
 
-CashDrawerFMU::CashDrawerFMU(QObject *parent) : QObject(parent) {}
+CashDrawerFMU::CashDrawerFMU(QObject *parent) : ICashDrawerDevice(parent) {}
 
 RDtoResult *CashDrawerFMU::openDrawer(int /*drawer*/)
 {

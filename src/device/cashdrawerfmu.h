@@ -2,10 +2,8 @@
 
 #include "device/icashdrawerdevice.h"
 
-#include <QObject>
-
 // A drawer the fiscal memory unit opens by itself: the request is only logged.
-class CashDrawerFMU : public QObject, public ICashDrawerDevice
+class CashDrawerFMU : public ICashDrawerDevice
 {
     Q_OBJECT
 public:
@@ -13,7 +11,4 @@ public:
 
     RDtoResult *openDrawer(int drawer) override;
     RDtoResult *openDrawer() override { return openDrawer(-1); }
-
-signals:
-    void cashdrawer_status(int status);
 };

@@ -4,7 +4,7 @@
 #include "main/appsettings.h"
 #include "repository/rdtoresult.h"
 
-CashDrawerIbmSurePos500::CashDrawerIbmSurePos500(const QString &portSpec, QObject *parent) : BaseDevice(parent)
+CashDrawerIbmSurePos500::CashDrawerIbmSurePos500(const QString &portSpec, QObject *parent) : ICashDrawerDevice(parent)
 {
     const QString spec = portSpec.isEmpty()
                              ? AppSettings::instance()->textValue(QStringLiteral("vfdPort"))

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "device/basedevice.h"
 #include "device/icashdrawerdevice.h"
 
 // The drawer of the IBM SurePOS 500: it hangs on the customer display's port ("vfdPort") and
 // opens on the byte 07.
-class CashDrawerIbmSurePos500 : public BaseDevice, public ICashDrawerDevice
+class CashDrawerIbmSurePos500 : public ICashDrawerDevice
 {
     Q_OBJECT
 public:
@@ -14,10 +13,4 @@ public:
 
     RDtoResult *openDrawer(int drawer) override;
     RDtoResult *openDrawer() override { return openDrawer(-1); }
-
-signals:
-    void cashdrawer_status(int status);
-
-public slots:
-    void readData(QByteArray &) override {}
 };

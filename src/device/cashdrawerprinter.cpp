@@ -5,7 +5,7 @@
 #include "logging/log.h"
 #include "repository/rdtoresult.h"
 
-CashDrawerPrinter::CashDrawerPrinter(QObject *parent) : QObject(parent) {}
+CashDrawerPrinter::CashDrawerPrinter(QObject *parent) : ICashDrawerDevice(parent) {}
 
 RDtoResult *CashDrawerPrinter::openDrawer(int /*drawer*/)
 {

@@ -2,11 +2,9 @@
 
 #include "device/icashdrawerdevice.h"
 
-#include <QObject>
-
 // The drawer on a receipt printer's kick-out connector: hands the request to the receipt
 // printer, or to the bill printer when there is no receipt printer. It never builds a printer.
-class CashDrawerPrinter : public QObject, public ICashDrawerDevice
+class CashDrawerPrinter : public ICashDrawerDevice
 {
     Q_OBJECT
 public:
@@ -14,7 +12,4 @@ public:
 
     RDtoResult *openDrawer(int drawer) override;
     RDtoResult *openDrawer() override { return openDrawer(-1); }
-
-signals:
-    void cashdrawer_status(int status);
 };

@@ -253,7 +253,7 @@ IVfdDevice *DeviceRegistry::customerDisplay()
         IKeyboardDevice *kb = keyboard();
         if (!kb || !keyboardModelNames(sharedWith))
             return nullptr;
-        IVfdDevice *display = dynamic_cast<IVfdDevice *>(kb);
+        IVfdDevice *display = qobject_cast<IVfdDevice *>(g_keyboard.object);
         if (display) {
             g_display.object = g_keyboard.object;
             g_display.device = display;

@@ -48,18 +48,20 @@ void FrmPrintDocument::setStatus(const QString &text, int progress)
 
 void FrmPrintDocument::connectPrinter(bool on)
 {
-    QObject *object = dynamic_cast<QObject *>(m_printer);
-    if (!object)
+    if (!on) {
+        // Safe also when the printer has gone first.
+        for (const QMetaObject::Connection &connection : qAsConst(m_printerConnections))
+            disconnect(connection);
+        m_printerConnections.clear();
         return;
-    if (on) {
-        connect(object, SIGNAL(pageStarting(int,int)), this, SLOT(onPageStarting(int,int)), Qt::UniqueConnection);
-        connect(object, SIGNAL(pageSpooled(int)), this, SLOT(onPageSpooled(int)), Qt::UniqueConnection);
-        connect(object, SIGNAL(printSent()), this, SLOT(onPrintSent()), Qt::UniqueConnection);
-    } else {
-        disconnect(object, SIGNAL(pageStarting(int,int)), this, SLOT(onPageStarting(int,int)));
-        disconnect(object, SIGNAL(pageSpooled(int)), this, SLOT(onPageSpooled(int)));
-        disconnect(object, SIGNAL(printSent()), this, SLOT(onPrintSent()));
     }
+    if (!m_printer || !m_printerConnections.isEmpty())
+        return;
+    m_printerConnections = {
+        connect(m_printer, &IPrinterDevice::pageStarting, this, &FrmPrintDocument::onPageStarting),
+        connect(m_printer, &IPrinterDevice::pageSpooled, this, &FrmPrintDocument::onPageSpooled),
+        connect(m_printer, &IPrinterDevice::printSent, this, &FrmPrintDocument::onPrintSent),
+    };
 }
 
 void FrmPrintDocument::onLoad()

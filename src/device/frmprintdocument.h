@@ -2,7 +2,9 @@
 
 #include "component/basedialog.h"
 
+#include <QMetaObject>
 #include <QStringList>
+#include <QVector>
 
 class IPrinterDevice;
 class QLabel;
@@ -39,6 +41,7 @@ private:
 
     Ui::FrmPrintDocument *ui;
     IPrinterDevice *m_printer;
+    QVector<QMetaObject::Connection> m_printerConnections;
     bool m_thermal;
     QStringList *m_document;
 };

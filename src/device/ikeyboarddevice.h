@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class QAbstractItemView;
@@ -11,7 +12,9 @@ class QPlainTextEdit;
 
 // A programmable POS keyboard: classifies key events (does this event mean one particular key
 // of the model?), translates keys for the focused widget, labels the programmable keys,
-// numbers function keys and recognises customer-card swipes.
+// numbers function keys and recognises customer-card swipes. A Qt interface rather than a
+// QObject base: a keyboard with a display is one object that is also an IVfdDevice, so
+// implementations list it with Q_INTERFACES and holders reach it with qobject_cast.
 class IKeyboardDevice
 {
 public:
@@ -64,3 +67,5 @@ public:
     virtual QString customerCardNumber(const QString &text) = 0;                          // 41
     virtual bool isOpenDrawerKey(const QKeyEvent *event) = 0;                             // 42
 };
+
+Q_DECLARE_INTERFACE(IKeyboardDevice, "voxenta.device.IKeyboardDevice")

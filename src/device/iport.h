@@ -1,17 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 // A byte channel to a peripheral: serial line, TCP connection, Bluetooth RFCOMM link or raw
-// device. Implementations are QObjects (first base) that also declare the signals
-//     void port_error(const QString &text);
-//     void port_read(QByteArray &bytes);
-// and forward their transport's readyRead to a slot onRead().
-class IPort
+// device. Each transport forwards its readyRead to a slot onRead() that emits port_read.
+class IPort : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~IPort() = default;
+    explicit IPort(QObject *parent = nullptr) : QObject(parent) {}
 
     virtual char portType() const = 0;
     // Takes the spec without its type letter; TCP and Bluetooth connect here.
@@ -24,4 +23,10 @@ public:
     virtual bool writeWait(const QByteArray &bytes, const QString &label) = 0;
     virtual QByteArray read() = 0;
     virtual void setTimeout(int ms) = 0;
+
+signals:
+    // A write failed; the text names the command (its label).
+    void port_error(const QString &text);
+    // Bytes arrived without anybody reading synchronously.
+    void port_read(QByteArray &bytes);
 };

@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <cerrno>
 
-IpPort::IpPort(QObject *parent) : QObject(parent), m_socket(new QTcpSocket(this))
+IpPort::IpPort(QObject *parent) : IPort(parent), m_socket(new QTcpSocket(this))
 {
     connect(m_socket, &QTcpSocket::readyRead, this, &IpPort::onRead);
 }

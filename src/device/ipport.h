@@ -2,12 +2,10 @@
 
 #include "device/iport.h"
 
-#include <QObject>
-
 class QTcpSocket;
 
 // TCP connection; spec "host" (port 80) or "host;port". Connected from setup on.
-class IpPort : public QObject, public IPort
+class IpPort : public IPort
 {
     Q_OBJECT
 public:
@@ -29,10 +27,6 @@ public:
     QString host() const { return m_host; }
     quint16 tcpPort() const { return m_tcpPort; }
     bool isConnected() const;
-
-signals:
-    void port_error(const QString &text);
-    void port_read(QByteArray &bytes);
 
 private slots:
     void onRead();

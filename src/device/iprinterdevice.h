@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "device/basedevice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,16 +9,15 @@
 // are control lines (page ends, fonts, rules). The thermal flag picks the roll station when true
 // and the slip station when false.
 //
-// The signals are declared here as pure virtual functions so that a holder of this interface can
-// name them; to connect, cast the printer to QObject.
-class IPrinterDevice
+// Every printer is a device on a byte port (isDefined and portSpec come from there); a holder
+// of this interface connects to its signals directly.
+class IPrinterDevice : public BaseDevice
 {
+    Q_OBJECT
 public:
-    virtual ~IPrinterDevice() = default;
+    explicit IPrinterDevice(QObject *parent = nullptr) : BaseDevice(parent) {}
 
-    virtual bool isDefined() const = 0;
     virtual bool configurePort(const QString &spec) = 0;
-    virtual QString portSpec() const = 0;
     virtual QString description() const = 0;
     virtual void setDescription(const QString &description) = 0;
     virtual QString code() const = 0;
@@ -38,13 +38,10 @@ public:
     virtual int lineWidth(bool smallFont) const = 0;
     virtual bool beep() = 0;
 
-    // signals
-    virtual void serial_status(int status) = 0;
-    virtual void serial_error(const QString &s) = 0;
-    virtual void serial_message(const QString &s) = 0;
-    virtual void serial_timeout() = 0;
-    virtual void serial_read(QByteArray &read) = 0;
-    virtual void pageStarting(int page, int total) = 0;
-    virtual void pageSpooled(int page) = 0;
-    virtual void printSent() = 0;
+signals:
+    // Emitted from inside printDocument: a page begins, a page has gone to the printer, the
+    // whole document has been handed over.
+    void pageStarting(int page, int total);
+    void pageSpooled(int page);
+    void printSent();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/basedevice.h"
+
 #include <QString>
 
 class RDtoResult;
@@ -7,11 +9,12 @@ class RDtoResult;
 // A weighing scale on a byte port. Weights are integers: the scale's text without its decimal
 // point, so a scale showing kilograms with three decimals gives grams; -1 means unknown.
 // Readings are pulled with requestWeight or pushed through the driver's signal
-// scale_read(int net, int tare) while the scale is open and nobody is waiting.
-class IScaleDevice
+// scale_read while the scale is open and nobody is waiting.
+class IScaleDevice : public BaseDevice
 {
+    Q_OBJECT
 public:
-    virtual ~IScaleDevice() = default;
+    explicit IScaleDevice(QObject *parent = nullptr) : BaseDevice(parent) {}
 
     // Asks for a reading and waits for it (about 2.5 s at most, processing events).
     virtual bool requestWeight(int &net, int &tare) = 0;                      // 1
@@ -21,4 +24,7 @@ public:
     virtual bool openScale() = 0;                                             // 4
     virtual void closeScale() = 0;                                            // 5
     virtual bool isAvailable() = 0;                                           // 6
+
+signals:
+    void scale_read(int net, int tare);
 };

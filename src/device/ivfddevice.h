@@ -1,15 +1,19 @@
 #pragma once
 
+#include "device/basedevice.h"
+
 #include <QString>
 
 class RDtoResult;
 
 // Customer (pole) display: two lines of 20 characters; some models also drive an operator-side
-// display. Every text reaches the glass through showLines / showOperatorLines.
-class IVfdDevice
+// display. Every text reaches the glass through showLines / showOperatorLines. A display is a
+// device on a byte port; the keyboards with a display are one object with their keyboard.
+class IVfdDevice : public BaseDevice
 {
+    Q_OBJECT
 public:
-    virtual ~IVfdDevice() = default;
+    explicit IVfdDevice(QObject *parent = nullptr) : BaseDevice(parent) {}
 
     virtual void showWelcome() = 0;
     virtual void showItem(bool toOperator, const QString &name, const QString &quantity,

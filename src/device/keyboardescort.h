@@ -7,6 +7,7 @@
 class KeyboardEscort : public OperatorVfd, public BaseKeyboard
 {
     Q_OBJECT
+    Q_INTERFACES(IKeyboardDevice)
 public:
     explicit KeyboardEscort(const QString &portSpec = QString(), QObject *parent = nullptr);
 

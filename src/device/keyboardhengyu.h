@@ -8,6 +8,7 @@
 class KeyboardHengyu : public OperatorVfd, public BaseKeyboard
 {
     Q_OBJECT
+    Q_INTERFACES(IKeyboardDevice)
 public:
     static constexpr int AltPrefix = 135;
     static constexpr int GroupSwitchPrefix = 67;

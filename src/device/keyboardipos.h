@@ -8,6 +8,7 @@
 class KeyboardIPos : public QObject, public BaseKeyboard
 {
     Q_OBJECT
+    Q_INTERFACES(IKeyboardDevice)
 public:
     explicit KeyboardIPos(QObject *parent = nullptr);
 };

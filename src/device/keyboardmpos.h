@@ -10,6 +10,7 @@
 class KeyboardMPos : public QObject, public BaseKeyboard
 {
     Q_OBJECT
+    Q_INTERFACES(IKeyboardDevice)
 public:
     explicit KeyboardMPos(int variant = 0, QObject *parent = nullptr);
 

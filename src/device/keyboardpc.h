@@ -8,6 +8,7 @@
 class KeyboardPC : public QObject, public BaseKeyboard
 {
     Q_OBJECT
+    Q_INTERFACES(IKeyboardDevice)
 public:
     explicit KeyboardPC(QObject *parent = nullptr);
     static const Layout &pcLayout();

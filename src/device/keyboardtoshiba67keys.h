@@ -8,6 +8,7 @@
 class KeyboardToshiba67Keys : public QObject, public BaseKeyboard
 {
     Q_OBJECT
+    Q_INTERFACES(IKeyboardDevice)
 public:
     explicit KeyboardToshiba67Keys(QObject *parent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "device/parallelport.h"
 
-ParallelPort::ParallelPort(QObject *parent) : QObject(parent) {}
+ParallelPort::ParallelPort(QObject *parent) : IPort(parent) {}
 
 ParallelPort::~ParallelPort() = default;
 

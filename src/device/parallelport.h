@@ -2,11 +2,9 @@
 
 #include "device/iport.h"
 
-#include <QObject>
-
 // Raw device port. It does no input or output yet: it keeps its name and never opens, so
 // drivers treat it as a port that is not available.
-class ParallelPort : public QObject, public IPort
+class ParallelPort : public IPort
 {
     Q_OBJECT
 public:
@@ -23,10 +21,6 @@ public:
     bool writeWait(const QByteArray &, const QString &) override { return false; }
     QByteArray read() override { return QByteArray(); }
     void setTimeout(int ms) override { m_timeout = ms; }
-
-signals:
-    void port_error(const QString &text);
-    void port_read(QByteArray &bytes);
 
 private slots:
     void onRead() {}

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QSerialPort>
 
-SerialPort::SerialPort(QObject *parent) : QObject(parent), m_port(new QSerialPort(this))
+SerialPort::SerialPort(QObject *parent) : IPort(parent), m_port(new QSerialPort(this))
 {
     connect(m_port, &QSerialPort::readyRead, this, &SerialPort::onRead);
 }

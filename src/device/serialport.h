@@ -2,12 +2,10 @@
 
 #include "device/iport.h"
 
-#include <QObject>
-
 class QSerialPort;
 
 // Serial line; spec "name" or "name|baud", e.g. "ttyS3|9600" or a device path.
-class SerialPort : public QObject, public IPort
+class SerialPort : public IPort
 {
     Q_OBJECT
 public:
@@ -29,10 +27,6 @@ public:
     QString portName() const;
     qint32 baudRate() const;
     bool isOpen() const;
-
-signals:
-    void port_error(const QString &text);
-    void port_read(QByteArray &bytes);
 
 private slots:
     void onRead();

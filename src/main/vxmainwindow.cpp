@@ -2,13 +2,15 @@
 
 #include "ui_vxmainwindow.h"
 
+#include "component/contentpageregistry.h"
+#include "component/vxcontentpage.h"
 #include "icons/iconfont.h"
 #include "logging/log.h"
+#include "main/contentpages.h"
 #include "main/theme.h"
 #include "main/vxsidebar.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
-#include "repository/repositorysettingsview.h"
 #include "util/format.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 
 VxMainWindow::VxMainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::VxMainWindow)
 {
+    registerContentPages();
     ui->setupUi(this);
 
     const QFont icons = IconFont::instance()->iconFont(fontSizeForClass(QStringLiteral("fsBig")));
@@ -229,19 +232,24 @@ void VxMainWindow::removeSidebar()
 
 void VxMainWindow::activateContent(int contentId)
 {
-    switch (contentId) {
-    case ContentClear:
+    if (contentId == ContentClear) {
         ui->content->clear();
-        break;
-    case ContentRepositorySettings: {
-        auto *page = new RepositorySettingsView(this);
-        ui->content->addWidget(page);
-        ui->content->setCurrentWidget(page);
-        break;
+        return;
     }
-    default:
-        break;
-    }
+    const ContentPageRegistry::Entry *entry = ContentPageRegistry::find(contentId);
+    if (!entry || !entry->create)
+        return;
+    if (VxContentPage *page = entry->create(this))
+        openContent(page);
+}
+
+void VxMainWindow::openContent(VxContentPage *page)
+{
+    if (!page)
+        return;
+    connect(page, &VxContentPage::closeRequested, this, &VxMainWindow::closeContent, Qt::UniqueConnection);
+    ui->content->addWidget(page);
+    ui->content->setCurrentWidget(page);
 }
 
 void VxMainWindow::closeContent(QWidget *page)

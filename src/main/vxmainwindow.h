@@ -10,6 +10,7 @@
 namespace Ui {
 class VxMainWindow;
 }
+class VxContentPage;
 class VxSidebar;
 
 // The sale window: the open document on the left, the content stack with the product
@@ -18,14 +19,21 @@ class VxMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Content ids the sidebar sends.
+    // Content ids the sidebar sends; the pages behind them are in ContentPageRegistry.
     enum ContentId { ContentClear = -1, ContentRepositorySettings = 800 };
 
     explicit VxMainWindow(QWidget *parent = nullptr);
     ~VxMainWindow() override;
 
     void showDocument(int documentId);
+    // The navigator's signals, connected by hand in the constructor. Not slots, so that the
+    // form's connection by name does not look for signals of these names.
+    void on_productNavigator_categoryGroupChanged(QString categoryId, QString groupId);
+    void on_productNavigator_productAdded(QString categoryId, QString groupId, QString productId);
     void loadCategories();
+    // Pushes a page built elsewhere onto the content stack and makes it current; the stack
+    // owns it, and its closeRequested closes it.
+    void openContent(VxContentPage *page);
     // A content page closing itself.
     void closeContent(QWidget *page);
 
@@ -42,10 +50,10 @@ signals:
     void ready();
 
 public slots:
+    // -1 clears the content stack; a registered id opens a new page of its kind; any other id
+    // changes nothing.
     void activateContent(int contentId);
     void on_btMenu_toggled(bool checked);
-    void on_productNavigator_categoryGroupChanged(QString categoryId, QString groupId);
-    void on_productNavigator_productAdded(QString categoryId, QString groupId, QString productId);
     void on_btOpenPaused_clicked();
     void on_btPause_clicked();
     void on_btCashDrawer_clicked();

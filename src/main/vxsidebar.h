@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVector>
 #include <QWidget>
 
 namespace Ui {
@@ -7,7 +8,9 @@ class VxSidebar;
 }
 class QPushButton;
 
-// The menu that replaces the sale page while the menu button is checked.
+// The menu that replaces the sale page while the menu button is checked. Each item opens the
+// content page registered for its object name (ContentPageRegistry); an item without a page
+// does nothing.
 class VxSidebar : public QWidget
 {
     Q_OBJECT
@@ -19,7 +22,8 @@ public:
     QPushButton *activeItem() const { return m_activeItem; }
 
 signals:
-    // -1 clears the content stack; 800 opens the repository settings page.
+    // -1 clears the content stack; any other id opens that content page (800: the repository
+    // settings page).
     void onContentChanged(int contentId);
 
 public slots:
@@ -29,6 +33,13 @@ public slots:
     void on_btVeritabani_clicked();
 
 private:
+    // The buttons that can open a page: the menu items and "Tercihler".
+    QVector<QPushButton *> pageItems() const;
+    // Becomes the active item and opens its page, if it has one.
+    void activate(QPushButton *item);
+    // Only an item with a page becomes active.
+    void openPage(QPushButton *item);
+
     Ui::VxSidebar *ui;
     QPushButton *m_activeItem = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "core/connection.h"
 #include "logging/log.h"
 #include "main/appsettings.h"
-#include "main/vxmainwindow.h"
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
 #include "repository/rpmainpgsql.h"
@@ -20,10 +19,9 @@ namespace {
 const QString DefaultDatabase = QStringLiteral("voxentadb");
 } // namespace
 
-RepositorySettingsView::RepositorySettingsView(VxMainWindow *window, QWidget *parent)
-    : QWidget(parent)
+RepositorySettingsView::RepositorySettingsView(QWidget *parent)
+    : VxContentPage(parent)
     , ui(new Ui::RepositorySettingsView)
-    , m_window(window)
 {
     ui->setupUi(this);
     loadSettings();
@@ -137,8 +135,6 @@ void RepositorySettingsView::updateVisibility()
 void RepositorySettingsView::closePage()
 {
     emit closeRequested(this);
-    if (m_window)
-        m_window->closeContent(this);
 }
 
 void RepositorySettingsView::on_btSave_clicked()

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "component/vxcontentpage.h"
 
 namespace Ui {
 class RepositorySettingsView;
 }
-class VxMainWindow;
 
 // The content page (id 800) where the operator chooses how this terminal keeps its data:
 // single terminal (SQLite), main terminal (PostgreSQL) or client of a main terminal. It edits
 // the repository and database settings, tests a connection and prepares the schema.
-class RepositorySettingsView : public QWidget
+class RepositorySettingsView : public VxContentPage
 {
     Q_OBJECT
 public:
-    // The page closes itself through the window's closeContent (and closeRequested).
-    explicit RepositorySettingsView(VxMainWindow *window = nullptr, QWidget *parent = nullptr);
+    // Save and Create Schema end with closeRequested.
+    explicit RepositorySettingsView(QWidget *parent = nullptr);
     ~RepositorySettingsView() override;
 
     // The repository type of the checked radio button: 0, 1 or 11.
@@ -25,9 +24,6 @@ public:
     static QStringList currentAddresses();
     // Adapters of virtual machines ("virtualbox", "vmware", "host-only") are not shown.
     static bool isVirtualAdapter(const QString &humanReadableName);
-
-signals:
-    void closeRequested(QWidget *page);
 
 private slots:
     void on_btSave_clicked();
@@ -45,5 +41,4 @@ private:
     void closePage();
 
     Ui::RepositorySettingsView *ui;
-    VxMainWindow *m_window;
 };

@@ -245,8 +245,7 @@ void TestCallerID::registry()
     ICallerIDDevice *unit = DeviceRegistry::callerId();
     QCOMPARE(DeviceRegistry::hasCallerId(), !className.isEmpty());
     if (!className.isEmpty()) {
-        auto *object = dynamic_cast<QObject *>(unit);
-        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+        QCOMPARE(QString::fromLatin1(unit->metaObject()->className()), className);
         QVERIFY(unit->startMonitoring()); // on the port from "callerIDPort"
     } else {
         QVERIFY(!unit);

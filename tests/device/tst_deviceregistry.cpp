@@ -153,7 +153,8 @@ void TestDeviceRegistry::keyboardDisplaySharing()
     QCOMPARE(display != nullptr, shared);
     if (shared) {
         QCOMPARE(DeviceRegistry::customerDisplayObject(), DeviceRegistry::keyboardObject());
-        QCOMPARE(dynamic_cast<IVfdDevice *>(DeviceRegistry::keyboard()), display);
+        QCOMPARE(qobject_cast<IVfdDevice *>(DeviceRegistry::keyboardObject()), display);
+        QCOMPARE(qobject_cast<IKeyboardDevice *>(display), DeviceRegistry::keyboard());
     }
     QPointer<QObject> keyboard = DeviceRegistry::keyboardObject();
     DeviceRegistry::releaseAll(); // the shared object is deleted once (ASan would object otherwise)

@@ -216,7 +216,7 @@ void TestDrawers::registry()
         QVERIFY(!drawer);
         return;
     }
-    QCOMPARE(QString::fromLatin1(dynamic_cast<QObject *>(drawer)->metaObject()->className()), className);
+    QCOMPARE(QString::fromLatin1(drawer->metaObject()->className()), className);
     QCOMPARE(DeviceRegistry::cashDrawer(), drawer);
 }
 

@@ -26,11 +26,11 @@ class ShownTexts : public QObject
 {
     Q_OBJECT
 public:
-    ShownTexts(QObject *printer, FrmPrintDocument *dialog) : m_dialog(dialog)
+    ShownTexts(IPrinterDevice *printer, FrmPrintDocument *dialog) : m_dialog(dialog)
     {
-        connect(printer, SIGNAL(pageStarting(int,int)), this, SLOT(starting(int,int)));
-        connect(printer, SIGNAL(pageSpooled(int)), this, SLOT(spooled(int)));
-        connect(printer, SIGNAL(printSent()), this, SLOT(sent()));
+        connect(printer, &IPrinterDevice::pageStarting, this, &ShownTexts::starting);
+        connect(printer, &IPrinterDevice::pageSpooled, this, &ShownTexts::spooled);
+        connect(printer, &IPrinterDevice::printSent, this, &ShownTexts::sent);
     }
     QStringList seen;
 
@@ -77,6 +77,7 @@ private slots:
     void twoPageJob();
     void waitsForPaper();
     void jobFailingPartWay();
+    void printerGoesFirst();
 
 private:
     TestSettings m_settings;
@@ -205,6 +206,18 @@ void TestFrmPrintDocument::jobFailingPartWay()
     QCOMPARE(shown.seen.size(), 2);
     QVERIFY(shown.seen.last().startsWith(QStringLiteral("sent | ")));
     QVERIFY(!shown.seen.last().contains(QStringLiteral("Bitti!")));
+}
+
+// The registry may release its printer while a dialog that used it still exists: the dialog then
+// lets go of its connections without touching the printer.
+void TestFrmPrintDocument::printerGoesFirst()
+{
+    PrinterOnTcp fixture;
+    QStringList lines{"A"};
+    auto dialog = std::make_unique<FrmPrintDocument>(nullptr, fixture.printer.get(), true, &lines);
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+    fixture.printer.reset();
+    dialog.reset();
 }
 
 QTEST_MAIN(TestFrmPrintDocument)

@@ -36,11 +36,11 @@ class JobLog : public QObject
 {
     Q_OBJECT
 public:
-    explicit JobLog(QObject *printer)
+    explicit JobLog(IPrinterDevice *printer)
     {
-        connect(printer, SIGNAL(pageStarting(int,int)), this, SLOT(starting(int,int)));
-        connect(printer, SIGNAL(pageSpooled(int)), this, SLOT(spooled(int)));
-        connect(printer, SIGNAL(printSent()), this, SLOT(sent()));
+        connect(printer, &IPrinterDevice::pageStarting, this, &JobLog::starting);
+        connect(printer, &IPrinterDevice::pageSpooled, this, &JobLog::spooled);
+        connect(printer, &IPrinterDevice::printSent, this, &JobLog::sent);
     }
     QStringList events;
 

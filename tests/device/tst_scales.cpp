@@ -370,12 +370,10 @@ void TestScales::registry()
     if (className.isEmpty()) {
         QVERIFY(!scale);
     } else {
-        auto *object = dynamic_cast<QObject *>(scale);
-        QVERIFY(object);
-        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+        QCOMPARE(QString::fromLatin1(scale->metaObject()->className()), className);
         QCOMPARE(DeviceRegistry::scale(), scale);
         // Built with the port from "scalePort".
-        QCOMPARE(dynamic_cast<BaseScale *>(scale)->portSpec(), pty.deviceSpec().mid(1));
+        QCOMPARE(scale->portSpec(), pty.deviceSpec().mid(1));
     }
     DeviceRegistry::releaseAll();
     QVERIFY(!DeviceRegistry::hasScale());

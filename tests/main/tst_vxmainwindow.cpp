@@ -1,3 +1,6 @@
+#include "component/contentpageregistry.h"
+#include "component/vxcontentpage.h"
+#include "logging/log.h"
 #include "main/vxcontent.h"
 #include "main/vxmainwindow.h"
 #include "main/vxnavcategorylistview.h"
@@ -25,6 +28,43 @@ extern "C" const char *__lsan_default_suppressions()
     return "leak:QScroller::grabGesture\n";
 }
 
+// A page that only the test registers.
+class TestPage : public VxContentPage
+{
+    Q_OBJECT
+public:
+    using VxContentPage::VxContentPage;
+    void finish() { emit closeRequested(this); }
+};
+
+// While it lives, the sidebar item opens a test page with the given id (0: no page at all);
+// whatever the item opened before comes back afterwards.
+class ItemPage
+{
+public:
+    ItemPage(const QString &item, int id) : m_id(id)
+    {
+        while (const ContentPageRegistry::Entry *entry = ContentPageRegistry::findBySidebarItem(item)) {
+            m_saved.append(*entry);
+            ContentPageRegistry::remove(entry->id);
+        }
+        if (m_id)
+            ContentPageRegistry::add({m_id, QStringLiteral("Test"), QStringLiteral("Test"), item,
+                                      [](QWidget *parent) -> VxContentPage * { return new TestPage(parent); }});
+    }
+    ~ItemPage()
+    {
+        if (m_id)
+            ContentPageRegistry::remove(m_id);
+        for (const ContentPageRegistry::Entry &entry : qAsConst(m_saved))
+            ContentPageRegistry::add(entry);
+    }
+
+private:
+    int m_id;
+    QVector<ContentPageRegistry::Entry> m_saved;
+};
+
 class TstVxMainWindow : public QObject
 {
     Q_OBJECT
@@ -47,6 +87,10 @@ private slots:
     void noRepositoryOpensMenu();
     void loadCategoriesReplacesCatalogue();
     void productAddedOnlyLogs();
+    void sidebarItemOpensItsPage_data();
+    void sidebarItemOpensItsPage();
+    void openContentPushesPage();
+    void buildingLogsNoWarning();
 
 private:
     template <typename T = QWidget>
@@ -386,6 +430,95 @@ void TstVxMainWindow::productAddedOnlyLogs()
     QVERIFY2(log.contains({QStringLiteral("ADD PRODUCT 2 1 7")}), qPrintable(log.texts().join(QLatin1Char('\n'))));
     QCOMPARE(child<VxSaledItemListView>("listSaledItems")->lineCount(), 0);
     QCOMPARE(m_window->documentId(), -1);
+}
+
+void TstVxMainWindow::sidebarItemOpensItsPage_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("hasPage");
+    QTest::newRow("menu item with a page") << "btEntegrasyon" << true;
+    QTest::newRow("menu item without a page") << "btBagliAygitlar" << false;
+    QTest::newRow("Tercihler with a page") << "btPreferences" << true;
+    QTest::newRow("Tercihler without a page") << "btPreferences" << false;
+    QTest::newRow("Kasa Giriş with a page") << "btKasaGiris" << true;
+}
+
+void TstVxMainWindow::sidebarItemOpensItsPage()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, hasPage);
+    const int id = 9901;
+    ItemPage registration(item, hasPage ? id : 0);
+    menuButton()->setChecked(true);
+    VxSidebar *sidebar = m_window->sidebar();
+    auto *button = sidebar->findChild<QPushButton *>(item);
+    QVERIFY(button);
+    // Another page is open: an item without a page leaves it there.
+    QTest::mouseClick(sidebar->findChild<QPushButton *>(QStringLiteral("btVeritabani")), Qt::LeftButton);
+    QWidget *before = content()->currentWidget();
+    QSignalSpy spy(sidebar, &VxSidebar::onContentChanged);
+
+    // Lower items lie beyond the offscreen screen, where the kinetic scroller takes a mouse press.
+    button->click();
+    if (!hasPage) {
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(content()->count(), 2);
+        QCOMPARE(content()->currentWidget(), before);
+        QVERIFY(!button->isDefault());
+        QCOMPARE(sidebar->activeItem()->objectName(), QStringLiteral("btVeritabani"));
+        return;
+    }
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), -1);
+    QCOMPARE(spy.at(1).at(0).toInt(), id);
+    QVERIFY(button->isDefault());
+    QCOMPARE(sidebar->activeItem(), button);
+    QCOMPARE(content()->count(), 2);
+    auto *page = qobject_cast<TestPage *>(content()->currentWidget());
+    QVERIFY(page);
+    // The window connected the page's close request to the stack.
+    page->finish();
+    QCOMPARE(content()->count(), 1);
+    QVERIFY(!menuButton()->isChecked());
+}
+
+void TstVxMainWindow::openContentPushesPage()
+{
+    menuButton()->setChecked(true);
+    m_window->activateContent(VxMainWindow::ContentRepositorySettings);
+    auto *settings = qobject_cast<RepositorySettingsView *>(content()->currentWidget());
+    QVERIFY(settings);
+    auto *page = new TestPage;
+    m_window->openContent(page);
+    QCOMPARE(content()->count(), 3);
+    QCOMPARE(content()->currentWidget(), page);
+    page->finish();
+    QCOMPARE(content()->currentWidget(), settings);
+    QVERIFY(menuButton()->isChecked());
+    // The settings page asks the same way when it is done.
+    emit settings->closeRequested(settings);
+    QCOMPARE(content()->count(), 1);
+    QVERIFY(!menuButton()->isChecked());
+}
+
+void TstVxMainWindow::buildingLogsNoWarning()
+{
+    m_window.reset();
+    // Qt's own warnings (connectSlotsByName's among them) go to the log while the window is built.
+    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    vxlog::installQtMessageHandler();
+    QStringList warnings;
+    {
+        LogCapture log(vxlog::WarnLevel);
+        startWindow();
+        menuButton()->setChecked(true);
+        warnings = log.texts();
+    }
+    // The offscreen platform's own complaint is not the window's.
+    warnings = warnings.filter(QRegularExpression(QStringLiteral("^(?!.*propagateSizeHints)")));
+    qInstallMessageHandler(previous);
+    QVERIFY(m_window && m_window->isReady());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstVxMainWindow)

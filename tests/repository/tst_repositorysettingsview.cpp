@@ -466,7 +466,7 @@ private slots:
         auto *window = new QWidget;
         auto *keyboard = new VxTouchKeyboard(window, 100);
         VxTouchKeyboard::setInstance(keyboard);
-        auto *page = new RepositorySettingsView(nullptr, window);
+        auto *page = new RepositorySettingsView(window);
         QCOMPARE(keyboard->host(), Form(page).keyboardHost);
         keyboard->showFor(Form(page).tePSHost);
         delete window;

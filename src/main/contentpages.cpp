@@ -1,0 +1,13 @@
+#include "main/contentpages.h"
+
+// One registration function per capability folder, in <folder>/<folder>pages.cpp.
+void registerRepositoryPages();
+
+void registerContentPages()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    registerRepositoryPages();
+}
