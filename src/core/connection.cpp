@@ -164,8 +164,12 @@ QSqlDatabase open(const QString &connectionName, const QString &driver, const QS
     return QSqlDatabase();
 }
 
-QSqlError addConnection(const QString &connectionName, const QString &driver, const QString &databaseName,
-                        const QString &host, const QString &user, const QString &password, int port)
+namespace {
+
+// A named connection with its parameters, not opened yet; empty ones are left at the driver's
+// defaults.
+QSqlDatabase registerConnection(const QString &connectionName, const QString &driver, const QString &databaseName,
+                                const QString &host, const QString &user, const QString &password, int port)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, connectionName);
     db.setDatabaseName(databaseName);
@@ -177,6 +181,15 @@ QSqlError addConnection(const QString &connectionName, const QString &driver, co
         db.setUserName(user);
     if (!password.isEmpty())
         db.setPassword(password);
+    return db;
+}
+
+} // namespace
+
+QSqlError addConnection(const QString &connectionName, const QString &driver, const QString &databaseName,
+                        const QString &host, const QString &user, const QString &password, int port)
+{
+    QSqlDatabase db = registerConnection(connectionName, driver, databaseName, host, user, password, port);
 
     bool opened = false;
     if (driver != Postgres) {
@@ -234,16 +247,7 @@ namespace {
 QSqlDatabase openPrivate(const QString &name, const QString &databaseName, const QString &host, int port,
                          const QString &user, const QString &password)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(Postgres, name);
-    db.setDatabaseName(databaseName);
-    if (!host.isEmpty())
-        db.setHostName(host);
-    if (port > 0)
-        db.setPort(port);
-    if (!user.isEmpty())
-        db.setUserName(user);
-    if (!password.isEmpty())
-        db.setPassword(password);
+    QSqlDatabase db = registerConnection(name, Postgres, databaseName, host, user, password, port);
     db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(10));
     db.open();
     return db;

@@ -481,12 +481,11 @@ private slots:
         if (!PgServer::available())
             QSKIP("no PostgreSQL test server");
         const QString role = QStringLiteral("vxnocreate%1").arg(QCoreApplication::applicationPid());
-        QVERIFY(PgServer::runAsAdmin(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role)));
-        QVERIFY(PgServer::runAsAdmin(QStringLiteral("CREATE ROLE %1 LOGIN NOCREATEDB PASSWORD 'pw'").arg(role)));
+        QVERIFY(PgServer::createRole(role, QStringLiteral("pw"), QStringLiteral("NOCREATEDB")));
         QString error;
         QVERIFY(!Connection::createDatabaseIfMissing(role + QStringLiteral("db"), PgServer::host(), PgServer::port(), role,
                                                      QStringLiteral("pw"), &error));
-        QVERIFY(PgServer::runAsAdmin(QStringLiteral("DROP ROLE %1").arg(role)));
+        QVERIFY(PgServer::dropRole(role));
         QCOMPARE(error, QStringLiteral("Veritabanı \"%1db\" oluşturulamadı: permission denied to create database").arg(role));
         QVERIFY(!PgServer::databaseExists(role + QStringLiteral("db")));
     }

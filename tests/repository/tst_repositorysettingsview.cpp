@@ -391,8 +391,7 @@ private slots:
         if (!PgServer::available())
             QSKIP("no PostgreSQL test server");
         const QString role = QStringLiteral("vxpagerole%1").arg(QCoreApplication::applicationPid());
-        QVERIFY(PgServer::runAsAdmin(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role)));
-        QVERIFY(PgServer::runAsAdmin(QStringLiteral("CREATE ROLE %1 LOGIN NOCREATEDB PASSWORD 'pw'").arg(role)));
+        QVERIFY(PgServer::createRole(role, QStringLiteral("pw"), QStringLiteral("NOCREATEDB")));
         RepositorySettingsView view;
         view.show();
         Form ui(&view);
@@ -403,7 +402,7 @@ private slots:
         QSignalSpy closed(&view, &RepositorySettingsView::closeRequested);
         DialogAnswerer answerer;
         QTest::mouseClick(ui->btCreateSchema, Qt::LeftButton);
-        QVERIFY(PgServer::runAsAdmin(QStringLiteral("DROP ROLE %1").arg(role)));
+        QVERIFY(PgServer::dropRole(role));
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(answerer.lastTitle(), QStringLiteral("Warning"));
         QCOMPARE(answerer.lastText(),

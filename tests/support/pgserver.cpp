@@ -102,6 +102,17 @@ bool runAsAdmin(const QString &statement)
     });
 }
 
+bool createRole(const QString &name, const QString &password, const QString &attributes)
+{
+    return dropRole(name)
+           && runAsAdmin(QStringLiteral("CREATE ROLE %1 LOGIN %2 PASSWORD '%3'").arg(name, attributes, password));
+}
+
+bool dropRole(const QString &name)
+{
+    return runAsAdmin(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
+}
+
 int terminateSessions(const QString &databaseName)
 {
     return withAdmin([&databaseName](QSqlDatabase &db) {
