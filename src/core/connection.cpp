@@ -452,6 +452,12 @@ QString greatestFunction() { return greatestFunction(driverOfShared()); }
 QString firstValue(const QString &expr) { return firstValue(driverOfShared(), expr); }
 QString datePart(const QString &expr) { return datePart(driverOfShared(), expr); }
 
+QString schemaLockStatement()
+{
+    // Any fixed key will do; it only has to be the same on every till.
+    return driverOfShared() == Postgres ? QStringLiteral("SELECT pg_advisory_xact_lock(7746)") : QString();
+}
+
 bool createFirstAggregate()
 {
     QSqlDatabase db = database();

@@ -64,6 +64,9 @@ QString minutesSince(const QString &expr);
 QString greatestFunction();
 QString firstValue(const QString &expr);
 QString datePart(const QString &expr);
+// A statement that holds a lock for the rest of the transaction, so that two tills starting
+// at once upgrade the schema one after the other; empty where writers serialise anyway (SQLite).
+QString schemaLockStatement();
 
 // The same fragments for a given driver name, for code that works on another connection.
 QString currentTimestamp(const QString &driverName);

@@ -14,6 +14,8 @@
 #include "main/testdeviceoption.h"
 #include "main/theme.h"
 #include "main/vxmainwindow.h"
+#include "core/connection.h"
+#include "data/schema.h"
 #include "repository/repositoryfactory.h"
 
 #include <QApplication>
@@ -133,6 +135,44 @@ void applyFonts(QApplication &app)
     app.setFont(font);
 }
 
+// The problem that keeps the database of a till of that type from being used, or empty.
+static QString databaseProblem(int type)
+{
+    const QString wanted = type == RepositoryMainPGSql ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+    const QString configured = AppSettings::instance()->textValue(QStringLiteral("databaseType"), QStringLiteral("QSQLITE"));
+    if (configured != wanted)
+        return QCoreApplication::translate("Startup", "Veritabanı türü (%1) bu kasa türüne uymuyor (%2 gerekli).")
+            .arg(configured, wanted);
+    const QSqlDatabase db = Connection::database();
+    if (!db.isOpen())
+        return QCoreApplication::translate("Startup", "Veritabanı açılamadı (%1, \"%2\").")
+            .arg(wanted, AppSettings::instance()->textValue(QStringLiteral("databaseName"), QStringLiteral("voxentadb")));
+    QString error;
+    if (!Schema::upgrade(&error))
+        return error;
+    return QString();
+}
+
+void installRepository()
+{
+    AppSettings *settings = AppSettings::instance();
+    if (!settings->contains(QStringLiteral("repositoryType"))) {
+        createRepository(RepositoryDemo);
+        return;
+    }
+    const int type = settings->intValue(QStringLiteral("repositoryType"), RepositorySingleSQLite);
+    QString problem;
+    if (type == RepositorySingleSQLite || type == RepositoryMainPGSql)
+        problem = databaseProblem(type);
+    if (problem.isEmpty() && !createRepository(type))
+        problem = QCoreApplication::translate("Startup", "Kayıtlı depo türü (%1) kurulamadı.").arg(type);
+    if (!problem.isEmpty()) {
+        clearRepository();
+        VX_ERROR << "Repository not installed:" << problem;
+        setRepositoryProblem(problem);
+    }
+}
+
 // "voxenta --print-test-page": the configured printer's test page, for installers at a shell.
 // 0 when it printed; otherwise the reason on standard error and 1 (printing failed),
 // 2 (no printer model configured) or 3 (no usable printer port).
@@ -215,7 +255,7 @@ int run(int argc, char **argv)
         return 2;
     }
 
-    createRepository(RepositoryDemo);
+    installRepository();
     auto *window = new VxMainWindow;
     VxTouchKeyboard::install(window);
     if (screenshot.enabled())

@@ -35,6 +35,12 @@ bool applyLanguage(QApplication &app);
 // The icon font and the application font "Brandon Text" at "fontBase" points.
 void applyFonts(QApplication &app);
 
+// The repository of the stored "repositoryType": the demonstration data when none is stored;
+// for 0 and 1 the till's own database, its schema brought up to date first; 11 the REST client.
+// When the database cannot be used no repository is installed: the reason is logged and kept
+// for the repository settings page (repositoryProblem()). Never falls back to the demonstration.
+void installRepository();
+
 // The whole start-up and the event loop; the process's exit code.
 int run(int argc, char **argv);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "repository/rdtopaymenttype.h"
 #include "repository/rdtoproductcategory.h"
 #include "repository/rdtorepositorystate.h"
 #include "repository/rdtoresult.h"
@@ -7,12 +8,19 @@
 
 // Where the screens get the catalogue and sale documents from. Every record returned is
 // newly allocated and belongs to the caller.
+//
+// The sale operations are written once for the database back ends (RPBase); each write is one
+// transaction, committed before it returns. The demonstration back end refuses them with
+// {-9799, "Demo modunda bu işlem gerçekleştirilemez"}, the REST client with -9901; their
+// lookups find nothing.
 class IRepository
 {
 public:
     // Error codes of the repositories.
     enum ErrorCode {
         ErrorSchema = -9799,      // schema preparation failed, or not possible in demo mode
+        ErrorDatabase = -9798,    // a statement or the commit failed; nothing was stored
+        ErrorConflict = -9797,    // the document is not in the state the operation needs
         ErrorNotAvailable = -9901 // not offered by the REST client back end
     };
 
@@ -23,6 +31,34 @@ public:
     virtual RDtoResult *prepareSchema() = 0;
     // A new catalogue (free it with deleteCategories) or null.
     virtual RDtoProductCategoryList *productCategories() = 0;
-    // A new document or null.
+    // A new document or null. The database back ends fill lines, voided lines and payments.
     virtual RDtoSale *document(int documentId) = 0;
+
+    // ---- the sale -------------------------------------------------------------------------------
+    // An active product, or null.
+    virtual RDtoProduct *product(qint32 productId) = 0;
+    virtual RDtoProduct *productByBarcode(const QString &barcode) = 0;
+    // By product code (the weighed-label barcodes carry it).
+    virtual RDtoProduct *productByCode(const QString &code) = 0;
+    // The active payment types in their order.
+    virtual RDtoPaymentTypeList paymentTypes() = 0;
+
+    // Stores the header of an open sale and the given lines. A sale with id 0 is created first:
+    // it gets its id, reference number, business day and start time. Lines with id 0 are
+    // inserted (and get their id), the others updated.
+    virtual RDtoResult saveSale(RDtoSale *sale, const QList<RDtoSaledItem *> &lines) = 0;
+    // Pauses an open sale, reopens a paused one or cancels an open or paused one; the status is
+    // set on the record when stored.
+    virtual RDtoResult setSaleStatus(RDtoSale *sale, RDtoSale::Status status) = 0;
+    // Stores a part payment of an open sale (it gets its id).
+    virtual RDtoResult addPayment(RDtoSale *sale, RDtoPayment *payment) = 0;
+    // In one transaction: the last payment (may be null), the paid totals, and the sale
+    // finished with the next receipt number of its till's business day.
+    virtual RDtoResult finishSale(RDtoSale *sale, RDtoPayment *lastPayment) = 0;
+    // The id of the till's open sale (the one to take up after a restart), or 0.
+    virtual qint32 openSaleId(qint32 tillNumber) = 0;
+    // The till's paused sales, headers without lines, oldest first; the caller deletes them.
+    virtual QList<RDtoSale *> pausedSales(qint32 tillNumber) = 0;
+    // Number of products in the catalogue (-1 when unknown).
+    virtual int productCount() = 0;
 };

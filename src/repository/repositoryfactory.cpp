@@ -13,6 +13,7 @@
 namespace {
 IRepository *g_current = nullptr;
 RPRestServer *g_restServer = nullptr;
+QString g_problem;
 
 // The shared connection is usable for a SQL back end: open with that driver and prepared
 // (its version table exists; PostgreSQL reports it in lower case, SQLite as created).
@@ -52,14 +53,21 @@ IRepository *buildRepository(int type)
 }
 } // namespace
 
-IRepository *createRepository(int type)
+void clearRepository()
 {
     // The server serves the repository being replaced: it stops first (and frees its port).
     delete g_restServer;
     g_restServer = nullptr;
     delete g_current;
     g_current = nullptr;
+}
+
+IRepository *createRepository(int type)
+{
+    clearRepository();
     g_current = buildRepository(type);
+    if (g_current)
+        g_problem.clear();
     return g_current;
 }
 
@@ -71,4 +79,14 @@ IRepository *currentRepository()
 RPRestServer *restServer()
 {
     return g_restServer;
+}
+
+QString repositoryProblem()
+{
+    return g_problem;
+}
+
+void setRepositoryProblem(const QString &problem)
+{
+    g_problem = problem;
 }

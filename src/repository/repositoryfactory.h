@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class IRepository;
 class RPRestServer;
 
@@ -14,7 +16,14 @@ enum RepositoryType {
 // Deletes the current repository, builds the one of the given type and makes it current.
 // Returns it, or null (no current repository) when the type builds nothing.
 IRepository *createRepository(int type);
+// Deletes the current repository (and its REST server): none is installed afterwards.
+void clearRepository();
 // The process-wide repository, or null.
 IRepository *currentRepository();
 // The REST server a main terminal's repository (type 1) started, or null.
 RPRestServer *restServer();
+
+// Why start-up could not install the configured repository (shown on the repository settings
+// page); empty once a repository has been built.
+QString repositoryProblem();
+void setRepositoryProblem(const QString &problem);

@@ -11,6 +11,7 @@
 #include "repository/rpmainpgsql.h"
 #include "repository/rpsinglesqlite.h"
 
+#include <QLabel>
 #include <QNetworkInterface>
 
 #include <memory>
@@ -24,6 +25,14 @@ RepositorySettingsView::RepositorySettingsView(QWidget *parent)
     , ui(new Ui::RepositorySettingsView)
 {
     ui->setupUi(this);
+    // Why start-up could not use the configured database, for the operator to put right.
+    if (!repositoryProblem().isEmpty()) {
+        auto *problem = new QLabel(repositoryProblem(), this);
+        problem->setObjectName(QStringLiteral("lbRepositoryProblem"));
+        problem->setWordWrap(true);
+        problem->setStyleSheet(QStringLiteral("color: #ff4200;"));
+        ui->verticalLayout->insertWidget(1, problem);
+    }
     loadSettings();
     updateVisibility();
     VxTouchKeyboard::attachToHost(ui->keyboardHost, false);
@@ -217,7 +226,8 @@ void RepositorySettingsView::on_btCreateSchema_clicked()
         DlgQuestion::showMessage(this, tr("Success"), tr("Schema created."));
     } else {
         VX_WARN << "Create schema failed" << result->code << result->message;
-        DlgQuestion::showMessage(this, tr("Warning"), result->message);
+        DlgQuestion::showMessage(this, tr("Warning"),
+                                 result->extra1.isEmpty() ? result->message : result->message + QLatin1Char('\n') + result->extra1);
     }
     closePage();
 }

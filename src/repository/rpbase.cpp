@@ -1,9 +1,241 @@
 #include "repository/rpbase.h"
 
 #include "core/connection.h"
-#include "core/updater.h"
-#include "data/versiondao.h"
+#include "data/autodisposerlist.h"
+#include "data/businessdaydao.h"
+#include "data/categorydao.h"
+#include "data/categoryentity.h"
+#include "data/counterdao.h"
+#include "data/documentdao.h"
+#include "data/documententity.h"
+#include "data/documentlinedao.h"
+#include "data/documentlineentity.h"
+#include "data/paymentdao.h"
+#include "data/paymententity.h"
+#include "data/paymenttypedao.h"
+#include "data/paymenttypeentity.h"
+#include "data/picturedao.h"
+#include "data/productdao.h"
+#include "data/productentity.h"
+#include "data/productgroupdao.h"
+#include "data/productgroupentity.h"
+#include "data/schema.h"
 #include "logging/log.h"
+#include "util/format.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One repository operation is one transaction: whatever has not been committed when it ends
+// is rolled back.
+class Transaction
+{
+public:
+    ~Transaction()
+    {
+        if (!m_done)
+            Connection::rollback();
+    }
+    // Commits; the result to return.
+    RDtoResult commit()
+    {
+        m_done = true;
+        const int code = Connection::commit();
+        if (code == Connection::TransactionOk)
+            return RDtoResult();
+        VX_ERROR << "Commit failed" << code;
+        Connection::rollback();
+        return RDtoResult(IRepository::ErrorDatabase, QCoreApplication::translate("RPBase", "Veritabanına yazılamadı."));
+    }
+    // A read is over: end its transaction so that nothing stays locked.
+    void endRead()
+    {
+        m_done = true;
+        Connection::commit();
+    }
+
+private:
+    bool m_done = false;
+};
+
+RDtoResult databaseError(const char *what)
+{
+    return RDtoResult(IRepository::ErrorDatabase,
+                      QCoreApplication::translate("RPBase", "Veritabanı hatası: %1").arg(QLatin1String(what)));
+}
+
+RDtoProduct *toProduct(const ProductEntity *entity)
+{
+    if (!entity)
+        return nullptr;
+    auto *product = new RDtoProduct;
+    product->id = QString::number(entity->id);
+    product->name = entity->name;
+    product->price = entity->price;
+    product->code = entity->code;
+    product->unit = entity->unit;
+    product->vatRate = entity->vatRate;
+    product->weighed = entity->weighed;
+    if (!entity->barcodes.isEmpty())
+        product->barcode = entity->barcodes.first();
+    return product;
+}
+
+RDtoProduct *lookUp(const std::function<ProductEntity *(ProductDao &)> &find)
+{
+    Transaction transaction;
+    ProductDao dao;
+    std::unique_ptr<ProductEntity> entity(find(dao));
+    transaction.endRead();
+    return toProduct(entity.get());
+}
+
+void toEntity(const RDtoSale &sale, DocumentEntity &d)
+{
+    d.id = sale.id;
+    d.tillNumber = sale.tillNumber;
+    d.referenceNumber = sale.reference;
+    d.receiptNumber = sale.receiptNumber;
+    d.businessDayId = sale.businessDayId;
+    d.documentType = sale.documentType;
+    d.status = sale.status;
+    d.startedAt = sale.startedAt;
+    d.finishedAt = sale.finishedAt;
+    d.cashierName = sale.startedBy;
+    d.cashierId = sale.cashierId;
+    d.customerCode = sale.customerCode;
+    d.customerName = sale.customerName;
+    d.customerId = sale.customerId;
+    d.tableLabel = sale.tableLabel;
+    d.productsTotal = sale.productsTotal;
+    d.discountTotal = sale.discountTotal;
+    d.promotionTotal = sale.promotionTotal;
+    d.netOfVatTotal = sale.netOfVatTotal;
+    d.amountDue = sale.amountDue;
+    d.paidTotal = sale.paidTotal;
+    d.changeTotal = sale.changeTotal;
+    d.saleDiscount = sale.saleDiscount;
+    d.saleDiscountRate = sale.saleDiscountRate;
+}
+
+void fromEntity(const DocumentEntity &d, RDtoSale &sale)
+{
+    sale.id = d.id;
+    sale.tillNumber = d.tillNumber;
+    sale.reference = d.referenceNumber;
+    sale.receiptNumber = d.receiptNumber;
+    sale.businessDayId = d.businessDayId;
+    sale.documentType = d.documentType;
+    sale.status = RDtoSale::Status(d.status);
+    sale.startedAt = d.startedAt;
+    sale.finishedAt = d.finishedAt;
+    sale.startedBy = d.cashierName;
+    sale.cashierId = d.cashierId;
+    sale.customerCode = d.customerCode;
+    sale.customerName = d.customerName;
+    sale.customerId = d.customerId;
+    sale.tableLabel = d.tableLabel;
+    sale.productsTotal = d.productsTotal;
+    sale.discountTotal = d.discountTotal;
+    sale.promotionTotal = d.promotionTotal;
+    sale.netOfVatTotal = d.netOfVatTotal;
+    sale.amountDue = d.amountDue;
+    sale.paidTotal = d.paidTotal;
+    sale.changeTotal = d.changeTotal;
+    sale.saleDiscount = d.saleDiscount;
+    sale.saleDiscountRate = d.saleDiscountRate;
+}
+
+void toEntity(const RDtoSaledItem &line, qint32 documentId, DocumentLineEntity &l)
+{
+    l.id = line.id;
+    l.documentId = documentId;
+    l.lineNo = line.lineNo;
+    l.productId = line.productId;
+    l.barcode = line.barcode;
+    l.name = line.name;
+    l.secondaryCode = line.secondaryCode;
+    l.unit = line.unit;
+    l.quantity = line.quantity;
+    l.unitPrice = line.unitPrice;
+    l.amount = line.amount;
+    l.discount = line.discount;
+    l.saleDiscount = line.saleDiscount;
+    l.netAmount = line.netAmount;
+    l.netOfVat = line.netOfVat;
+    l.vatRate = line.vatRate;
+    l.edited = line.editedFlag;
+    l.gift = line.giftFlag;
+    l.notes = line.notes;
+    l.voided = line.voided;
+}
+
+RDtoSaledItem *fromEntity(const DocumentLineEntity &l, IRepository *repository)
+{
+    auto *line = new RDtoSaledItem;
+    line->id = l.id;
+    line->repository = repository;
+    line->lineNo = l.lineNo;
+    line->productId = l.productId;
+    line->barcode = l.barcode;
+    line->name = l.name;
+    line->secondaryCode = l.secondaryCode;
+    line->unit = l.unit;
+    line->quantity = l.quantity;
+    line->unitPrice = l.unitPrice;
+    line->amount = l.amount;
+    line->discount = l.discount;
+    line->saleDiscount = l.saleDiscount;
+    line->netAmount = l.netAmount;
+    line->netOfVat = l.netOfVat;
+    line->vatRate = l.vatRate;
+    line->editedFlag = l.edited;
+    line->giftFlag = l.gift;
+    line->notes = l.notes;
+    line->voided = l.voided;
+    return line;
+}
+
+void toEntity(const RDtoPayment &payment, qint32 documentId, PaymentEntity &p)
+{
+    p.documentId = documentId;
+    p.paymentTypeId = payment.typeId;
+    p.typeName = payment.typeName;
+    p.kind = int(payment.kind);
+    p.amount = payment.amount;
+    p.tendered = payment.tendered;
+    p.change = payment.change;
+    p.paidAt = payment.paidAt.isEmpty() ? Format::currentDateTime() : payment.paidAt;
+}
+
+RDtoPayment *fromEntity(const PaymentEntity &p)
+{
+    auto *payment = new RDtoPayment;
+    payment->id = p.id;
+    payment->typeId = p.paymentTypeId;
+    payment->typeName = p.typeName;
+    payment->kind = PaymentKind(p.kind);
+    payment->amount = p.amount;
+    payment->tendered = p.tendered;
+    payment->change = p.change;
+    payment->paidAt = p.paidAt;
+    return payment;
+}
+
+// "data:image/png;base64,..." or the JPEG form, as the navigator's picture cache reads it.
+QString dataUrl(const QByteArray &bytes)
+{
+    const bool png = bytes.startsWith("\x89PNG");
+    return (png ? QStringLiteral("data:image/png;base64,") : QStringLiteral("data:image/jpeg;base64,")) +
+           QString::fromLatin1(bytes.toBase64());
+}
+
+} // namespace
 
 RPBase::RPBase(QObject *parent)
     : QObject(parent)
@@ -16,17 +248,277 @@ RDtoRepositoryState *RPBase::state() { return new RDtoRepositoryState(false, fal
 
 RDtoResult *RPBase::prepareSchema()
 {
-    const QStringList parts = Updater::currentVersion().split(QLatin1Char('.'));
-    VersionDao versions;
-    if (parts.size() == 3 && versions.setVersion(parts.at(0), parts.at(1), parts.at(2))) {
-        // Nothing else commits the shared connection; without this the version row would be
-        // lost when it closes.
-        const int code = Connection::commit();
-        if (code == Connection::TransactionOk)
-            return new RDtoResult;
-        VX_ERROR << "Schema commit failed" << code;
+    QString error;
+    if (Schema::prepare(&error))
+        return new RDtoResult;
+    auto *result = new RDtoResult(ErrorSchema, QStringLiteral("Couldnt prepare schema"));
+    result->extra1 = error;
+    return result;
+}
+
+RDtoProductCategoryList *RPBase::productCategories()
+{
+    Transaction transaction;
+    AutoDisposerList categoryRows;
+    AutoDisposerList groupRows;
+    if (CategoryDao().listActive(&categoryRows) < 0 || ProductGroupDao().listActive(&groupRows) < 0)
+        return nullptr;
+
+    // Pictures are shared by key: one text per picture, however many products show it.
+    QHash<qint32, QString> pictures;
+    if (!PictureDao().forEachUsed([&pictures](qint32 id, const QByteArray &bytes) { pictures.insert(id, dataUrl(bytes)); }))
+        return nullptr;
+
+    auto *list = new RDtoProductCategoryList;
+    QHash<qint32, RDtoProductCategory *> categories;
+    for (int i = 0; i < categoryRows.count(); ++i) {
+        const auto *row = categoryRows.itemAt<CategoryEntity>(i);
+        auto *category = new RDtoProductCategory;
+        category->id = QString::number(row->id);
+        category->name = row->name;
+        list->append(category);
+        categories.insert(row->id, category);
     }
-    // A failed statement spoils a PostgreSQL transaction; start clean either way.
-    Connection::rollback();
-    return new RDtoResult(ErrorSchema, QStringLiteral("Couldnt prepare schema"));
+    QHash<qint32, RDtoProductGroup *> groups;
+    for (int i = 0; i < groupRows.count(); ++i) {
+        const auto *row = groupRows.itemAt<ProductGroupEntity>(i);
+        RDtoProductCategory *category = categories.value(row->categoryId);
+        if (!category)
+            continue;
+        auto *group = new RDtoProductGroup;
+        group->id = QString::number(row->id);
+        group->name = row->name;
+        category->groups.append(group);
+        groups.insert(row->id, group);
+    }
+    const QString unit = QStringLiteral("Adet");
+    const bool read = ProductDao().forEachActive([&](const ProductEntity &row) {
+        RDtoProductGroup *group = groups.value(row.groupId);
+        if (!group)
+            return;
+        auto *product = new RDtoProduct;
+        product->id = QString::number(row.id);
+        product->name = row.name;
+        product->price = row.price;
+        product->code = row.code;
+        product->unit = row.unit == unit ? unit : row.unit; // the common unit shares one text
+        product->vatRate = row.vatRate;
+        product->weighed = row.weighed;
+        if (row.pictureId > 0) {
+            const auto picture = pictures.constFind(row.pictureId);
+            if (picture != pictures.constEnd()) {
+                product->picture = picture.value();
+                product->pictureKey = QStringLiteral("p") + QString::number(row.pictureId);
+            }
+        }
+        group->products.append(product);
+    });
+    transaction.endRead();
+    if (!read) {
+        deleteCategories(list);
+        return nullptr;
+    }
+    return list;
+}
+
+RDtoSale *RPBase::document(int documentId)
+{
+    Transaction transaction;
+    std::unique_ptr<DocumentEntity> header(DocumentDao().find(documentId));
+    if (!header)
+        return nullptr;
+    AutoDisposerList lineRows;
+    AutoDisposerList paymentRows;
+    if (DocumentLineDao().listForDocument(documentId, &lineRows) < 0 ||
+        PaymentDao().listForDocument(documentId, &paymentRows) < 0)
+        return nullptr;
+    transaction.endRead();
+
+    auto *sale = new RDtoSale;
+    sale->repository = this;
+    fromEntity(*header, *sale);
+    for (int i = 0; i < lineRows.count(); ++i) {
+        RDtoSaledItem *line = fromEntity(*lineRows.itemAt<DocumentLineEntity>(i), this);
+        (line->voided ? sale->voidedLines : sale->lines).append(line);
+    }
+    for (int i = 0; i < paymentRows.count(); ++i)
+        sale->payments.append(fromEntity(*paymentRows.itemAt<PaymentEntity>(i)));
+    return sale;
+}
+
+RDtoProduct *RPBase::product(qint32 productId)
+{
+    return lookUp([productId](ProductDao &dao) { return dao.find(productId); });
+}
+
+RDtoProduct *RPBase::productByBarcode(const QString &barcode)
+{
+    return lookUp([&barcode](ProductDao &dao) { return dao.findByBarcode(barcode); });
+}
+
+RDtoProduct *RPBase::productByCode(const QString &code)
+{
+    return lookUp([&code](ProductDao &dao) { return dao.findByCode(code); });
+}
+
+RDtoPaymentTypeList RPBase::paymentTypes()
+{
+    Transaction transaction;
+    AutoDisposerList rows;
+    RDtoPaymentTypeList types;
+    if (PaymentTypeDao().listActive(&rows) < 0)
+        return types;
+    transaction.endRead();
+    for (int i = 0; i < rows.count(); ++i) {
+        const auto *row = rows.itemAt<PaymentTypeEntity>(i);
+        RDtoPaymentType type;
+        type.id = row->id;
+        type.name = row->name;
+        type.kind = PaymentKind(row->kind);
+        type.opensDrawer = row->opensDrawer;
+        types.append(type);
+    }
+    return types;
+}
+
+RDtoResult RPBase::saveSale(RDtoSale *sale, const QList<RDtoSaledItem *> &lines)
+{
+    if (sale->id > 0 && sale->status != RDtoSale::Open)
+        return RDtoResult(ErrorConflict, tr("Satış açık değil."));
+    Transaction transaction;
+    DocumentEntity header;
+    toEntity(*sale, header);
+    DocumentDao documents;
+    if (header.id == 0) {
+        header.businessDayId = BusinessDayDao().openDayId(header.tillNumber);
+        header.referenceNumber = CounterDao().next(QLatin1String(CounterDao::DocumentReference));
+        header.status = RDtoSale::Open;
+        if (header.startedAt.isEmpty())
+            header.startedAt = Format::currentDateTime();
+        if (header.businessDayId == 0 || header.referenceNumber == 0 || !documents.insert(header))
+            return databaseError("document");
+    } else if (!documents.updateHeader(header)) {
+        return databaseError("document");
+    }
+    QVector<qint32> lineIds;
+    lineIds.reserve(lines.size());
+    DocumentLineDao lineDao;
+    for (const RDtoSaledItem *line : lines) {
+        DocumentLineEntity row;
+        toEntity(*line, header.id, row);
+        if (!(row.id == 0 ? lineDao.insert(row) : lineDao.update(row)))
+            return databaseError("line");
+        lineIds.append(row.id);
+    }
+    RDtoResult result = transaction.commit();
+    if (!result.isSuccess())
+        return result;
+    // Only what is committed gets its ids.
+    fromEntity(header, *sale);
+    for (int i = 0; i < lines.size(); ++i)
+        lines.at(i)->id = lineIds.at(i);
+    return result;
+}
+
+RDtoResult RPBase::setSaleStatus(RDtoSale *sale, RDtoSale::Status status)
+{
+    const bool allowed = (sale->status == RDtoSale::Open && status == RDtoSale::Paused) ||
+                         (sale->status == RDtoSale::Paused && status == RDtoSale::Open) ||
+                         ((sale->status == RDtoSale::Open || sale->status == RDtoSale::Paused) &&
+                          status == RDtoSale::Cancelled);
+    if (sale->id == 0 || !allowed)
+        return RDtoResult(ErrorConflict, tr("Satışın durumu değiştirilemez."));
+    Transaction transaction;
+    if (!DocumentDao().changeStatus(sale->id, sale->status, status))
+        return RDtoResult(ErrorConflict, tr("Satışın durumu başka bir yerde değişmiş."));
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess())
+        sale->status = status;
+    return result;
+}
+
+RDtoResult RPBase::addPayment(RDtoSale *sale, RDtoPayment *payment)
+{
+    if (sale->id == 0 || sale->status != RDtoSale::Open)
+        return RDtoResult(ErrorConflict, tr("Satış açık değil."));
+    Transaction transaction;
+    PaymentEntity row;
+    toEntity(*payment, sale->id, row);
+    DocumentEntity header;
+    toEntity(*sale, header);
+    if (!PaymentDao().insert(row) || !DocumentDao().updateHeader(header))
+        return databaseError("payment");
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess()) {
+        payment->id = row.id;
+        payment->paidAt = row.paidAt;
+    }
+    return result;
+}
+
+RDtoResult RPBase::finishSale(RDtoSale *sale, RDtoPayment *lastPayment)
+{
+    if (sale->id == 0 || sale->status != RDtoSale::Open)
+        return RDtoResult(ErrorConflict, tr("Satış açık değil."));
+    Transaction transaction;
+    PaymentEntity payment;
+    if (lastPayment) {
+        toEntity(*lastPayment, sale->id, payment);
+        if (!PaymentDao().insert(payment))
+            return databaseError("payment");
+    }
+    DocumentEntity header;
+    toEntity(*sale, header);
+    BusinessDayDao days;
+    header.businessDayId = days.openDayId(header.tillNumber);
+    header.receiptNumber = header.businessDayId ? days.nextReceiptNumber(header.businessDayId) : 0;
+    header.finishedAt = Format::currentDateTime();
+    DocumentDao documents;
+    if (header.receiptNumber == 0 || !documents.updateHeader(header))
+        return databaseError("finish");
+    if (!documents.finish(header))
+        return RDtoResult(ErrorConflict, tr("Satış başka bir yerde kapanmış."));
+    RDtoResult result = transaction.commit();
+    if (!result.isSuccess())
+        return result;
+    header.status = RDtoSale::Finished;
+    fromEntity(header, *sale);
+    if (lastPayment) {
+        lastPayment->id = payment.id;
+        lastPayment->paidAt = payment.paidAt;
+    }
+    return result;
+}
+
+qint32 RPBase::openSaleId(qint32 tillNumber)
+{
+    Transaction transaction;
+    const qint32 id = DocumentDao().newestId(tillNumber, RDtoSale::Open);
+    transaction.endRead();
+    return id;
+}
+
+QList<RDtoSale *> RPBase::pausedSales(qint32 tillNumber)
+{
+    Transaction transaction;
+    AutoDisposerList rows;
+    QList<RDtoSale *> sales;
+    if (DocumentDao().list(tillNumber, RDtoSale::Paused, &rows) < 0)
+        return sales;
+    transaction.endRead();
+    for (int i = 0; i < rows.count(); ++i) {
+        auto *sale = new RDtoSale;
+        sale->repository = this;
+        fromEntity(*rows.itemAt<DocumentEntity>(i), *sale);
+        sales.append(sale);
+    }
+    return sales;
+}
+
+int RPBase::productCount()
+{
+    Transaction transaction;
+    const int count = ProductDao().count();
+    transaction.endRead();
+    return count;
 }

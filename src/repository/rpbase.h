@@ -4,8 +4,9 @@
 
 #include <QObject>
 
-// What the SQL back ends share: they keep everything in the database of the shared connection
-// and prepare its schema by writing the application version.
+// What the SQL back ends share: they keep everything in the database of the shared connection.
+// Every operation here is written once for SQLite and PostgreSQL; each write is one
+// transaction, and reads end theirs too, so an idle till holds no locks.
 class RPBase : public QObject, public IRepository
 {
     Q_OBJECT
@@ -14,6 +15,21 @@ public:
 
     bool isDatabaseBacked() override;
     RDtoRepositoryState *state() override;
-    // Writes the version row and commits it; {-1} or {-9799, "Couldnt prepare schema"}.
+    // Upgrades the schema, writes the application version and commits; {-1} or
+    // {-9799, "Couldnt prepare schema"} with the reason in extra1.
     RDtoResult *prepareSchema() override;
+    RDtoProductCategoryList *productCategories() override;
+    RDtoSale *document(int documentId) override;
+
+    RDtoProduct *product(qint32 productId) override;
+    RDtoProduct *productByBarcode(const QString &barcode) override;
+    RDtoProduct *productByCode(const QString &code) override;
+    RDtoPaymentTypeList paymentTypes() override;
+    RDtoResult saveSale(RDtoSale *sale, const QList<RDtoSaledItem *> &lines) override;
+    RDtoResult setSaleStatus(RDtoSale *sale, RDtoSale::Status status) override;
+    RDtoResult addPayment(RDtoSale *sale, RDtoPayment *payment) override;
+    RDtoResult finishSale(RDtoSale *sale, RDtoPayment *lastPayment) override;
+    qint32 openSaleId(qint32 tillNumber) override;
+    QList<RDtoSale *> pausedSales(qint32 tillNumber) override;
+    int productCount() override;
 };

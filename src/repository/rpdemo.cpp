@@ -25,7 +25,7 @@ QString repeated(const QString &word, int times)
 
 } // namespace
 
-RPDemo::RPDemo(QObject *parent) : QObject(parent) {}
+RPDemo::RPDemo(QObject *parent) : RPWithoutSales(parent) {}
 
 bool RPDemo::isDatabaseBacked()
 {
@@ -39,7 +39,7 @@ RDtoRepositoryState *RPDemo::state()
 
 RDtoResult *RPDemo::prepareSchema()
 {
-    return new RDtoResult(ErrorSchema, QStringLiteral("Demo modunda bu işlem gerçekleştirilemez"));
+    return new RDtoResult(refusal());
 }
 
 QString RPDemo::demoPicture(int which)
@@ -171,4 +171,9 @@ RDtoSale *RPDemo::document(int documentId)
     }
     sale->amountDue = sale->productsTotal;
     return sale;
+}
+
+RDtoResult RPDemo::refusal() const
+{
+    return RDtoResult(ErrorSchema, QStringLiteral("Demo modunda bu işlem gerçekleştirilemez"));
 }

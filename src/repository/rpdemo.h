@@ -1,11 +1,9 @@
 #pragma once
 
-#include "repository/irepository.h"
-
-#include <QObject>
+#include "repository/rpwithoutsales.h"
 
 // The demonstration back end: a generated catalogue and one sample sale document.
-class RPDemo : public QObject, public IRepository
+class RPDemo : public RPWithoutSales
 {
     Q_OBJECT
 public:
@@ -19,4 +17,7 @@ public:
 
     // The two demonstration pictures as "data:image/jpeg;base64,..." texts (built once).
     static QString demoPicture(int which);
+
+protected:
+    RDtoResult refusal() const override;
 };

@@ -2,14 +2,11 @@
 
 #include "repository/rpbase.h"
 
-// The back end of a main terminal with a PostgreSQL database; client terminals reach it through the REST server.
-// The catalogue and documents are not fed from the database in this design.
+// The back end of a main terminal with a PostgreSQL database; client terminals reach it through
+// the REST server.
 class RPMainPGSql : public RPBase
 {
     Q_OBJECT
 public:
     explicit RPMainPGSql(QObject *parent = nullptr);
-
-    RDtoProductCategoryList *productCategories() override;
-    RDtoSale *document(int documentId) override;
 };

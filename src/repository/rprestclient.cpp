@@ -1,7 +1,7 @@
 #include "repository/rprestclient.h"
 
 RPRestClient::RPRestClient(QObject *parent)
-    : QObject(parent)
+    : RPWithoutSales(parent)
 {
 }
 
@@ -11,7 +11,7 @@ RDtoRepositoryState *RPRestClient::state() { return new RDtoRepositoryState(fals
 
 RDtoResult *RPRestClient::prepareSchema()
 {
-    return new RDtoResult(ErrorNotAvailable, QStringLiteral("This method cannot be used with REST API"));
+    return new RDtoResult(refusal());
 }
 
 RDtoProductCategoryList *RPRestClient::productCategories() { return nullptr; }
@@ -20,4 +20,9 @@ RDtoSale *RPRestClient::document(int documentId)
 {
     Q_UNUSED(documentId)
     return nullptr;
+}
+
+RDtoResult RPRestClient::refusal() const
+{
+    return RDtoResult(ErrorNotAvailable, QStringLiteral("This method cannot be used with REST API"));
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "repository/irepository.h"
-
-#include <QObject>
+#include "repository/rpwithoutsales.h"
 
 // The back end of a client terminal, which would get its data from a main terminal's REST
 // interface. It offers no operation yet: data calls answer null, schema preparation -9901.
-class RPRestClient : public QObject, public IRepository
+class RPRestClient : public RPWithoutSales
 {
     Q_OBJECT
 public:
@@ -17,4 +15,7 @@ public:
     RDtoResult *prepareSchema() override;
     RDtoProductCategoryList *productCategories() override;
     RDtoSale *document(int documentId) override;
+
+protected:
+    RDtoResult refusal() const override;
 };

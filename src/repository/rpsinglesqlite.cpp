@@ -4,11 +4,3 @@ RPSingleSQLite::RPSingleSQLite(QObject *parent)
     : RPBase(parent)
 {
 }
-
-RDtoProductCategoryList *RPSingleSQLite::productCategories() { return nullptr; }
-
-RDtoSale *RPSingleSQLite::document(int documentId)
-{
-    Q_UNUSED(documentId)
-    return nullptr;
-}

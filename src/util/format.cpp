@@ -159,6 +159,19 @@ double netOfVat(int amount, int rate)
     return amount / (rate / 100.0 + 1.0);
 }
 
+qint64 divideRounded(qint64 a, qint64 b)
+{
+    const qint64 half = b / 2;
+    return a >= 0 ? (a + half) / b : -((-a + half) / b);
+}
+
+qint64 netOfVatRounded(qint64 amount, int rate)
+{
+    if (rate == 0 || amount == 0)
+        return amount;
+    return divideRounded(amount * 100, 100 + rate);
+}
+
 qint64 percentage(qint64 a, qint64 b)
 {
     return a * b / 100;

@@ -37,6 +37,11 @@ QString formatQuantity(int value, int divisor = 1000);
 QString dotNumber(double x, int decimals = 2, bool keepGroups = false, bool stripZeros = false);
 // amount without a VAT of rate percent; the amount itself for a zero rate or amount.
 double netOfVat(int amount, int rate);
+// The same in whole hundredths, rounded to the nearest (halves away from zero) in integer
+// arithmetic: the one place where sales round their VAT. 11000 at 10 % -> 10000.
+qint64 netOfVatRounded(qint64 amount, int rate);
+// a / b rounded to the nearest integer, halves away from zero (b > 0).
+qint64 divideRounded(qint64 a, qint64 b);
 // a * b / 100 in integer arithmetic (truncated).
 qint64 percentage(qint64 a, qint64 b);
 int roundToInt(double x);                // nearest integer, halves away from zero

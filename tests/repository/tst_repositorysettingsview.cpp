@@ -418,7 +418,8 @@ private slots:
         DialogAnswerer answerer;
         QTest::mouseClick(Form(&view).btCreateSchema, Qt::LeftButton);
         QCOMPARE(answerer.lastTitle(), QStringLiteral("Warning"));
-        QCOMPARE(answerer.lastText(), QStringLiteral("Couldnt prepare schema"));
+        // The reason follows on the next line.
+        QCOMPARE(answerer.lastText(), QStringLiteral("Couldnt prepare schema\nVeritabanı açılamadı."));
         QVERIFY(!currentRepository());
     }
 

@@ -109,7 +109,9 @@ private slots:
         QVERIFY(repository->isDatabaseBacked());
         std::unique_ptr<RDtoRepositoryState> state(repository->state());
         QCOMPARE(state->number, -1);
-        QVERIFY(!repository->productCategories());
+        RDtoProductCategoryList *catalogue = repository->productCategories();
+        QVERIFY(catalogue && catalogue->isEmpty()); // a new database has an empty catalogue
+        deleteCategories(catalogue);
         QVERIFY(!repository->document(1));
         QVERIFY(prepare(*repository)); // again: one row, same version
         QCOMPARE(scalar(QStringLiteral("select count(*) from POS_VERSION")), QStringLiteral("1"));

@@ -1,0 +1,32 @@
+#include "data/picturedao.h"
+
+#include "core/connection.h"
+#include "core/tablemanipulator.h"
+#include "data/daohelpers.h"
+
+bool PictureDao::createTable()
+{
+    TableManipulator table(Connection::database());
+    table.createTable(QStringLiteral("POS_PICTURE"));
+    table.addColumn(QStringLiteral("id"), TableManipulator::Integer, 0, false, QString(), true);
+    table.addColumn(QStringLiteral("data"), TableManipulator::Blob, 0, false);
+    return table.execute();
+}
+
+qint32 PictureDao::insert(const QByteArray &bytes)
+{
+    return Dao::insertReturningId(QStringLiteral("INSERT INTO POS_PICTURE (data) VALUES (?)"), {bytes},
+                                  "picture insert");
+}
+
+bool PictureDao::forEachUsed(const std::function<void(qint32, const QByteArray &)> &visit)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT id,data FROM POS_PICTURE WHERE id IN "
+                                    "(SELECT picture_id FROM POS_PRODUCT WHERE active=1 AND picture_id IS NOT NULL)"),
+                  {}, "picture list"))
+        return false;
+    while (q.next())
+        visit(Dao::toInt(q.value(0)), q.value(1).toByteArray());
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/basedao.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+// Product pictures (PNG or JPEG bytes) in POS_PICTURE. Products refer to a picture by id, so a
+// picture shared by many products is stored, read and decoded once.
+class PictureDao : public BaseDao
+{
+    Q_OBJECT
+public:
+    using BaseDao::BaseDao;
+
+    static bool createTable();
+    // The new picture's id, 0 on failure.
+    qint32 insert(const QByteArray &bytes);
+    // Every picture an active product shows. False on failure.
+    bool forEachUsed(const std::function<void(qint32 id, const QByteArray &bytes)> &visit);
+};

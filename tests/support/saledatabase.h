@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/shareddatabase.h"
+
+#include <QString>
+#include <QStringList>
+
+// A fresh database of the given driver on the shared connection, with the program's schema and
+// whatever catalogue the test adds:
+//     SaleDatabase db(driver);
+//     if (!db.ready()) QSKIP("no PostgreSQL test server");
+//     const qint32 tea = db.addProduct("Çay", 1500, 10, {"8690000000011"});
+class SaleDatabase
+{
+public:
+    explicit SaleDatabase(const QString &driver);
+
+    bool ready() const { return m_ready; }
+    const SharedDatabase &shared() const { return m_database; }
+
+    // A product in the group "Test" of the category "Test" (made on first use); its id.
+    // Committed.
+    qint32 addProduct(const QString &name, qint32 price, qint32 vatRate, const QStringList &barcodes = {},
+                      bool weighed = false, const QString &code = QString());
+
+    // The first value of a query on the shared connection, as text ("<failed>" when it fails).
+    static QString scalar(const QString &sql);
+
+private:
+    SharedDatabase m_database;
+    bool m_ready = false;
+    qint32 m_groupId = 0;
+    int m_products = 0;
+};
