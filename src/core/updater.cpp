@@ -156,11 +156,14 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
     const QString base = serviceBase();
     if (base.isEmpty()) {
         VX_INFO << "No update service configured (\"updateBaseUrl\" is empty)";
+        info.problem = QCoreApplication::translate("Updater", "Güncelleme adresi (updateBaseUrl) girilmemiş");
         return info;
     }
     if (!isAllowedLocation(QUrl(base))) {
         VX_ERROR << "Update service refused: only https (or http to this machine) is accepted;"
                  << "\"updateBaseUrl\" is" << base;
+        info.problem = QCoreApplication::translate(
+            "Updater", "Güncelleme adresi (updateBaseUrl) kabul edilmedi: yalnız https (bu makine için http) olabilir");
         return info;
     }
     VX_DEBUG << "Güncelleme Sunucusuna Bağlanılıyor " << base;
@@ -169,15 +172,18 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
                                                    UpdateRequestTimeoutMs, UpdateListMaxBytes);
     if (!reply) {
         VX_ERROR << "Güncelleme Sunucusuna Erişilemedi/Cevap Yok";
+        info.problem = QCoreApplication::translate("Updater", "Güncelleme Sunucusuna Erişilemedi/Cevap Yok");
         return info;
     }
     if (reply->error() != QNetworkReply::NoError) {
         VX_ERROR << reply->errorString();
+        info.problem = reply->errorString();
         return info;
     }
     const QJsonObject versions = QJsonDocument::fromJson(reply->readAll()).object();
     if (versions.isEmpty()) {
         VX_ERROR << "update.json dosyası geçersiz yada boş";
+        info.problem = QCoreApplication::translate("Updater", "update.json dosyası geçersiz yada boş");
         return info;
     }
     VX_DEBUG << "Güncelleme Sunucusundan Bilgi Alındı";
@@ -248,11 +254,10 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
     return info;
 }
 
-bool Updater::runStartupUpdate()
+UpdateChoice Updater::offer(const UpdateInfo &info)
 {
-    const UpdateInfo info = checkForUpdate(AppSettings::instance()->textValue(QStringLiteral("updateScope")));
     const QString current = currentVersion();
-    QString link, version, notes, checksum;
+    UpdateChoice choice;
 
     // A newest version that is itself critical is asked about once, as critical.
     if (!info.version.isEmpty() && info.version != info.criticalVersion) {
@@ -260,60 +265,72 @@ bool Updater::runStartupUpdate()
         const QString text = QCoreApplication::translate(
             "Updater", "Uygulamanın güncelleştirilmiş sürümü %1 bulundu.\nGüncelleştirme yapılsın mı?\nMevcut Sürüm %2");
         if (ask(text.arg(info.version, current))) {
-            link = info.link;
-            version = info.version;
-            notes = info.notes;
-            checksum = info.sha256;
-        } else {
-            VX_WARN << "Güncelleştirme istenmedi " << info.version;
+            choice.link = info.link;
+            choice.version = info.version;
+            choice.notes = info.notes;
+            choice.sha256 = info.sha256;
+            return choice;
         }
+        VX_WARN << "Güncelleştirme istenmedi " << info.version;
     }
-    if (version.isEmpty() && !info.criticalVersion.isEmpty()) {
+    if (!info.criticalVersion.isEmpty()) {
         DeviceRegistry::keyboard();
         const QString text = QCoreApplication::translate(
             "Updater", "Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.\nGüncelleştirme MUTLAKA yapılmalı.\n"
                        "Şimdi yapılsın mı?\nMevcut Sürüm %2");
         if (ask(text.arg(info.criticalVersion, current))) {
-            link = info.criticalLink;
-            version = info.criticalVersion;
-            notes = info.criticalNotes;
-            checksum = info.criticalSha256;
+            choice.link = info.criticalLink;
+            choice.version = info.criticalVersion;
+            choice.notes = info.criticalNotes;
+            choice.sha256 = info.criticalSha256;
         } else {
             VX_WARN << "KRİTİK Güncelleştirme yapılmadı " << info.criticalVersion;
-            DeviceRegistry::releaseAll();
-            return false;
+            choice.criticalDeclined = true;
         }
     }
+    return choice;
+}
 
-    // Every start hands the devices back; the sale screen builds them again when it needs them.
-    DeviceRegistry::releaseAll();
-    if (link.isEmpty())
-        return true;
-
+bool Updater::install(const UpdateChoice &choice)
+{
+    if (choice.isEmpty())
+        return false;
     const QString folder = DataFolder::path();
     const QString problem = DataFolder::writeProblem(folder);
     if (!problem.isEmpty())
         VX_ERROR << "Data folder cannot be written:" << QDir::toNativeSeparators(folder) << problem;
-    const QString package = DataFolder::filePath(QStringLiteral("Voxenta-") + version);
-    bool received = RestClient::downloadFile(link, QString(), QString(), package);
-    if (received && !checksum.isEmpty() && !fileMatches(package, checksum)) {
+    const QString package = DataFolder::filePath(QStringLiteral("Voxenta-") + choice.version);
+    bool received = RestClient::downloadFile(choice.link, QString(), QString(), package);
+    if (received && !choice.sha256.isEmpty() && !fileMatches(package, choice.sha256)) {
         VX_ERROR << "Package checksum differs from update.json; package deleted" << package;
         QFile::remove(package);
         received = false;
     }
     if (!received) {
-        VX_ERROR << "Dosya alınamadı " << link;
-        return true;
-    }
-
-    const QString program = updaterProgram();
-    const QStringList arguments{package, notes};
-    if (QProcess::startDetached(program, arguments, folder)) {
-        VX_WARN << "Güncelleştirme tetikleniyor " << arguments.join(QStringLiteral(", "));
+        VX_ERROR << "Dosya alınamadı " << choice.link;
         return false;
     }
+    // The script replaces the program: no port may stay open behind it.
+    DeviceRegistry::releaseAll();
+    const QString program = updaterProgram();
+    const QStringList arguments{package, choice.notes};
+    if (QProcess::startDetached(program, arguments, folder)) {
+        VX_WARN << "Güncelleştirme tetikleniyor " << arguments.join(QStringLiteral(", "));
+        return true;
+    }
     VX_ERROR << "Güncelleştirme tetiklenemedi" << program;
-    return true;
+    return false;
+}
+
+bool Updater::runStartupUpdate()
+{
+    const UpdateInfo info = checkForUpdate(AppSettings::instance()->textValue(QStringLiteral("updateScope")));
+    const UpdateChoice choice = offer(info);
+    // Every start hands the devices back; the sale screen builds them again when it needs them.
+    DeviceRegistry::releaseAll();
+    if (choice.criticalDeclined)
+        return false;
+    return !install(choice);
 }
 
 void Updater::setQuestion(const Question &answer)

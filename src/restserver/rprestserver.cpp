@@ -74,6 +74,16 @@ QString RPRestServer::settingsFileName() const
     return m_settings->fileName();
 }
 
+bool RPRestServer::restartListener()
+{
+    m_listenerSettings->sync();
+    m_listener->stopListening();
+    m_listener->startListening();
+    VX_INFO << "REST listener restarted:" << (m_listener->isListening() ? "listening on" : "not listening on")
+            << m_listener->serverPort();
+    return m_listener->isListening();
+}
+
 // The values the server runs with, written at every start. Only the port is kept when the file
 // already holds one, so an installation can move the server off 1299.
 void RPRestServer::writeSettings()

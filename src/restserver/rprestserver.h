@@ -34,6 +34,9 @@ public:
     httpcore::HttpListener *listener() const { return m_listener; }
     httpcore::HttpSessionStore *sessionStore() const { return m_sessionStore; }
     QString settingsFileName() const;
+    // Stops the listener and starts it again with the settings file as it is now (an installer
+    // may have moved the port there). Sessions are kept. True when it listens afterwards.
+    bool restartListener();
 
 private:
     void writeSettings();

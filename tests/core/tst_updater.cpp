@@ -366,7 +366,9 @@ private slots:
     void plainHttpServiceIsRefused()
     {
         settings->set(QStringLiteral("updateBaseUrl"), QStringLiteral("http://updates.example.org/_update/"));
-        QVERIFY(Updater::checkForUpdate(QString()).isEmpty());
+        const UpdateInfo refused = Updater::checkForUpdate(QString());
+        QVERIFY(refused.isEmpty());
+        QVERIFY(refused.problem.contains(QStringLiteral("https")));
         QVERIFY2(logged(vxlog::ErrorLevel, QStringLiteral("Update service refused")), qPrintable(logText()));
         QVERIFY(!logged(vxlog::DebugLevel, QStringLiteral("Bağlanılıyor")));
         QVERIFY(Updater::runStartupUpdate());

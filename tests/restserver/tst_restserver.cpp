@@ -7,6 +7,8 @@
 #include "support/httptestclient.h"
 
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -78,6 +80,7 @@ private slots:
     void curlLogsInKeepsAliveAndSpeaksHttp10();
     void parallelClientsWithSessions();
     void restdServesAsProgram();
+    void restartListenerTakesStoredPort();
 
 private:
     quint16 port() const { return m_server->listener()->serverPort(); }
@@ -413,6 +416,41 @@ void TestRestServer::restdServesAsProgram()
     QFile log(m_dir->filePath("restd.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("REST Invoking method for \"/emenu\""));
+}
+
+void TestRestServer::restartListenerTakesStoredPort()
+{
+    const QByteArray session = cookieFrom(request(httpRequestText("DELETE", "/login", "", kLoginBody)), "sessionid");
+    QVERIFY(!session.isEmpty());
+    const quint16 before = port();
+
+    // An installer moves the port in the settings file; a restart takes it and keeps the sessions.
+    quint16 moved = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::Any, 0));
+        moved = probe.serverPort();
+    }
+    QSettings file(m_dir->filePath("rest.ini"), QSettings::IniFormat);
+    file.setValue("listener/port", moved);
+    file.sync();
+    QVERIFY(m_server->restartListener());
+    QCOMPARE(port(), moved);
+    QCOMPARE(request(httpRequestText("GET", "/emenu", "Cookie: sessionid=" + session + "\r\n")).status, 200);
+    QTcpSocket old;
+    old.connectToHost(QHostAddress::LocalHost, before);
+    QVERIFY(!old.waitForConnected(5000));
+
+    // A port that another program holds: the listener says it does not listen.
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::Any, 0));
+    file.setValue("listener/port", holder.serverPort());
+    file.sync();
+    QVERIFY(!m_server->restartListener());
+    QVERIFY(!m_server->listener()->isListening());
+    holder.close();
+    QVERIFY(m_server->restartListener());
+    QCOMPARE(request(httpRequestText("GET", "/emenu", "Cookie: sessionid=" + session + "\r\n")).status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestRestServer)
