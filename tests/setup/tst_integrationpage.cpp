@@ -188,7 +188,10 @@ void TestIntegrationPage::badSettingsAreRefused_data()
     QTest::addColumn<QString>("message"); // empty: saved
 
     QTest::newRow("ftp address") << "ftp://updates.example/_update/" << ""
-                                 << "Güncelleme adresi http:// ya da https:// ile başlayan bir adres olmalı";
+                                 << "Güncelleme adresi https:// ile (bu makine için http:// ile de) başlayan";
+    QTest::newRow("plain http to another host") << "http://updates.example/_update/" << ""
+                                                << "Güncelleme adresi https://";
+    QTest::newRow("plain http to this machine") << "http://127.0.0.1:8080/_update/" << "" << "";
     QTest::newRow("address without scheme") << "updates.example/_update/" << "" << "Güncelleme adresi";
     QTest::newRow("scheme without host") << "https://" << "" << "Güncelleme adresi";
     QTest::newRow("file address") << "file:///tmp/_update/" << "" << "Güncelleme adresi";
