@@ -1,13 +1,17 @@
 #include "core/updater.h"
 
 #include "component/dlgquestion.h"
+#include "core/datafolder.h"
 #include "core/rest.h"
 #include "device/deviceregistry.h"
 #include "logging/log.h"
 #include "main/appsettings.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,7 +79,44 @@ QString serviceBase()
     return base + QStringLiteral("windows/") + QStringLiteral("x86/");
 }
 
+// The announced checksum: 64 hex digits, in lower case. False for anything else.
+bool packageChecksum(const QJsonValue &value, QString &checksum)
+{
+    static const QRegularExpression hex64(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    if (!value.isString() || !hex64.match(value.toString()).hasMatch())
+        return false;
+    checksum = value.toString().toLower();
+    return true;
+}
+
+// Whether the file holds exactly the bytes of that checksum.
+bool fileMatches(const QString &path, const QString &checksum)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VX_ERROR << "Cannot read package" << path << file.errorString();
+        return false;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return false;
+    return QString::fromLatin1(hash.result().toHex()) == checksum;
+}
+
 } // namespace
+
+bool Updater::isAllowedLocation(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
 
 QString Updater::currentVersion()
 {
@@ -116,6 +157,13 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
     if (base.isEmpty()) {
         VX_INFO << "No update service configured (\"updateBaseUrl\" is empty)";
         info.problem = QCoreApplication::translate("Updater", "Güncelleme adresi (updateBaseUrl) girilmemiş");
+        return info;
+    }
+    if (!isAllowedLocation(QUrl(base))) {
+        VX_ERROR << "Update service refused: only https (or http to this machine) is accepted;"
+                 << "\"updateBaseUrl\" is" << base;
+        info.problem = QCoreApplication::translate(
+            "Updater", "Güncelleme adresi (updateBaseUrl) kabul edilmedi: yalnız https (bu makine için http) olabilir");
         return info;
     }
     VX_DEBUG << "Güncelleme Sunucusuna Bağlanılıyor " << base;
@@ -180,13 +228,26 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
             VX_WARN << "update.json: version" << name << "has no usable link; skipped" << linkText;
             continue;
         }
+        if (!isAllowedLocation(link)) {
+            VX_ERROR << "update.json: package link of" << name << "refused: only https (or http to this machine);"
+                     << link.toString();
+            continue;
+        }
+        QString checksum;
+        if (entry.contains(QStringLiteral("sha256"))
+            && !packageChecksum(entry.value(QStringLiteral("sha256")), checksum)) {
+            VX_WARN << "update.json: sha256 of" << name << "is not 64 hex digits; skipped";
+            continue;
+        }
         info.version = name;
         info.link = link.toString();
         info.notes = entry.value(QStringLiteral("notes")).toString();
+        info.sha256 = checksum;
         if (entry.value(QStringLiteral("critical")).toBool()) {
             info.criticalVersion = info.version;
             info.criticalLink = info.link;
             info.criticalNotes = info.notes;
+            info.criticalSha256 = info.sha256;
         }
         current = number;
     }
@@ -207,6 +268,7 @@ UpdateChoice Updater::offer(const UpdateInfo &info)
             choice.link = info.link;
             choice.version = info.version;
             choice.notes = info.notes;
+            choice.sha256 = info.sha256;
             return choice;
         }
         VX_WARN << "Güncelleştirme istenmedi " << info.version;
@@ -220,6 +282,7 @@ UpdateChoice Updater::offer(const UpdateInfo &info)
             choice.link = info.criticalLink;
             choice.version = info.criticalVersion;
             choice.notes = info.criticalNotes;
+            choice.sha256 = info.criticalSha256;
         } else {
             VX_WARN << "KRİTİK Güncelleştirme yapılmadı " << info.criticalVersion;
             choice.criticalDeclined = true;
@@ -232,8 +295,18 @@ bool Updater::install(const UpdateChoice &choice)
 {
     if (choice.isEmpty())
         return false;
-    const QString package = QStringLiteral("Voxenta-") + choice.version;
-    if (!RestClient::downloadFile(choice.link, QString(), QString(), package)) {
+    const QString folder = DataFolder::path();
+    const QString problem = DataFolder::writeProblem(folder);
+    if (!problem.isEmpty())
+        VX_ERROR << "Data folder cannot be written:" << QDir::toNativeSeparators(folder) << problem;
+    const QString package = DataFolder::filePath(QStringLiteral("Voxenta-") + choice.version);
+    bool received = RestClient::downloadFile(choice.link, QString(), QString(), package);
+    if (received && !choice.sha256.isEmpty() && !fileMatches(package, choice.sha256)) {
+        VX_ERROR << "Package checksum differs from update.json; package deleted" << package;
+        QFile::remove(package);
+        received = false;
+    }
+    if (!received) {
         VX_ERROR << "Dosya alınamadı " << choice.link;
         return false;
     }
@@ -241,7 +314,7 @@ bool Updater::install(const UpdateChoice &choice)
     DeviceRegistry::releaseAll();
     const QString program = updaterProgram();
     const QStringList arguments{package, choice.notes};
-    if (QProcess::startDetached(program, arguments, QDir::currentPath())) {
+    if (QProcess::startDetached(program, arguments, folder)) {
         VX_WARN << "Güncelleştirme tetikleniyor " << arguments.join(QStringLiteral(", "));
         return true;
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 #include <functional>
 
 // What the update service offers this installation: the newest acceptable version and, apart,
@@ -13,6 +15,9 @@ struct UpdateInfo {
     QString link;
     QString criticalNotes;
     QString notes;
+    // SHA-256 of the package in lower-case hex, when the version names one; empty otherwise.
+    QString criticalSha256;
+    QString sha256;
     // Why nothing could be read (no service configured, no answer, an invalid list); empty
     // when the service answered.
     QString problem;
@@ -25,6 +30,7 @@ struct UpdateChoice {
     QString version;
     QString link;
     QString notes;
+    QString sha256; // empty when update.json names none
     // A critical version was offered and declined (at start-up this ends the program).
     bool criticalDeclined = false;
 
@@ -46,6 +52,10 @@ public:
     // Dotted decimal digits only ("1.0.24"). Any other name is never offered: it becomes part
     // of the package's file name.
     static bool isVersionName(const QString &name);
+
+    // Where the version list and packages may come from: https, or http only to this machine
+    // (loopback). Plain http elsewhere would let anyone on the way hand the till a program.
+    static bool isAllowedLocation(const QUrl &url);
 
     // Reads update.json and picks what to offer for the comma-separated scope list.
     static UpdateInfo checkForUpdate(const QString &scopes);

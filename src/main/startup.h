@@ -24,7 +24,8 @@ ScalingChoice scalingFor(double highDpiAndScale);
 ScalingChoice applyDisplayScaling();
 void logScalingChoice(const ScalingChoice &choice);
 
-// Level from "logLevel", and the rotating file "/voxenta/voxenta.log".
+// Level from "logLevel", and the rotating file "voxenta.log" in the data folder, whose place is
+// logged.
 void configureLogging();
 QString logFilePath();
 

@@ -2,6 +2,7 @@
 
 #include "httpserver/httprequesthandler.h"
 #include "httpserver/httpsession.h"
+#include "restserver/loginthrottle.h"
 
 #include <QString>
 
@@ -52,6 +53,7 @@ private:
     static void noSessionAnswer(httpcore::ResponseWriter &response);
     static void badRequestAnswer(httpcore::ResponseWriter &response);
     static void serverErrorAnswer(httpcore::ResponseWriter &response, const QByteArray &message);
+    static void tooManyAttemptsAnswer(httpcore::ResponseWriter &response);
 
     IRepository *m_repository;
     RestSettings *m_settings;
@@ -60,4 +62,5 @@ private:
     RestSettings *m_listenerSettings;
     httpcore::HttpSessionStore *m_sessionStore = nullptr;
     httpcore::HttpListener *m_listener = nullptr;
+    LoginThrottle m_loginThrottle;
 };

@@ -1,5 +1,6 @@
 #include "setup/updatesettings.h"
 
+#include "core/updater.h"
 #include "main/appsettings.h"
 
 #include <QCoreApplication>
@@ -41,11 +42,10 @@ QStringList UpdateSettings::validate() const
     QStringList problems;
     const QString base = updateBaseUrl.trimmed();
     if (!base.isEmpty()) {
-        const QUrl url(base, QUrl::StrictMode);
-        const QString scheme = url.scheme().toLower();
-        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-            || url.host().isEmpty())
-            problems << tr("Güncelleme adresi http:// ya da https:// ile başlayan bir adres olmalı, \"%1\" değil.")
+        // The same rule as the update check: plain http only to this machine.
+        if (!Updater::isAllowedLocation(QUrl(base, QUrl::StrictMode)))
+            problems << tr("Güncelleme adresi https:// ile (bu makine için http:// ile de) başlayan bir adres "
+                           "olmalı, \"%1\" değil.")
                             .arg(base);
     }
     const QString certificates = trustedCertificates.trimmed();

@@ -89,8 +89,9 @@ void TestIntegrationPage::initTestCase()
 void TestIntegrationPage::init()
 {
     m_settings.reset(new TestSettings);
-    // A downloaded package lands in the working folder.
+    // A downloaded package lands in the data folder.
     m_workDir.reset(new QTemporaryDir);
+    m_settings->set(QStringLiteral("dataFolder"), m_workDir->path());
     QVERIFY(QDir::setCurrent(m_workDir->path()));
     m_asked.clear();
     m_answers.clear();
@@ -187,7 +188,10 @@ void TestIntegrationPage::badSettingsAreRefused_data()
     QTest::addColumn<QString>("message"); // empty: saved
 
     QTest::newRow("ftp address") << "ftp://updates.example/_update/" << ""
-                                 << "Güncelleme adresi http:// ya da https:// ile başlayan bir adres olmalı";
+                                 << "Güncelleme adresi https:// ile (bu makine için http:// ile de) başlayan";
+    QTest::newRow("plain http to another host") << "http://updates.example/_update/" << ""
+                                                << "Güncelleme adresi https://";
+    QTest::newRow("plain http to this machine") << "http://127.0.0.1:8080/_update/" << "" << "";
     QTest::newRow("address without scheme") << "updates.example/_update/" << "" << "Güncelleme adresi";
     QTest::newRow("scheme without host") << "https://" << "" << "Güncelleme adresi";
     QTest::newRow("file address") << "file:///tmp/_update/" << "" << "Güncelleme adresi";
