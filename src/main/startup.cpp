@@ -17,6 +17,8 @@
 #include "core/connection.h"
 #include "data/schema.h"
 #include "repository/repositoryfactory.h"
+#include "repository/rpmainpgsql.h"
+#include "repository/rpsinglesqlite.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace Startup {
 
@@ -173,25 +176,45 @@ void installRepository()
     }
 }
 
+namespace {
+
+// At a shell nobody may be there to close a message box (a slip printer without paper, a
+// database that cannot be opened): while this lives, every one is answered "no" and its text
+// kept for the console.
+class ShellDialogs
+{
+public:
+    ShellDialogs()
+    {
+        m_dismisser.setInterval(100);
+        QObject::connect(&m_dismisser, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<DlgQuestion *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            m_shown << dialog->windowTitle() + QStringLiteral(": ") + dialog->message();
+            dialog->reject();
+        });
+        m_dismisser.start();
+    }
+    ~ShellDialogs()
+    {
+        for (const QString &shown : qAsConst(m_shown))
+            std::fprintf(stderr, "%s\n", qPrintable(shown));
+    }
+
+private:
+    QStringList m_shown;
+    QTimer m_dismisser;
+};
+
+} // namespace
+
 // "voxenta --print-test-page": the configured printer's test page, for installers at a shell.
 // 0 when it printed; otherwise the reason on standard error and 1 (printing failed),
 // 2 (no printer model configured) or 3 (no usable printer port).
 static int printTestPageCommand()
 {
-    // A driver may ask the person at the till (a slip printer without paper says so in a message
-    // box). At a shell nobody may be there to close it: its text goes to the console instead.
-    QStringList shownMessages;
-    QTimer dismisser;
-    dismisser.setInterval(100);
-    QObject::connect(&dismisser, &QTimer::timeout, [&shownMessages] {
-        auto *dialog = qobject_cast<DlgQuestion *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        shownMessages << dialog->windowTitle() + QStringLiteral(": ") + dialog->message();
-        dialog->reject();
-    });
-    dismisser.start();
-
+    ShellDialogs dialogs;
     IPrinterDevice *printer = DeviceRegistry::printer();
     int code = 0;
     QString message;
@@ -216,10 +239,44 @@ static int printTestPageCommand()
         VX_ERROR << message;
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
-    for (const QString &shown : qAsConst(shownMessages))
-        std::fprintf(stderr, "%s\n", qPrintable(shown));
     DeviceRegistry::releaseAll();
     return code;
+}
+
+int loadSampleCatalogueCommand()
+{
+    ShellDialogs dialogs;
+    AppSettings *settings = AppSettings::instance();
+    // Without a stored repository type, the database the connection settings name.
+    const int type = settings->contains(QStringLiteral("repositoryType"))
+                         ? settings->intValue(QStringLiteral("repositoryType"), RepositorySingleSQLite)
+                         : (settings->textValue(QStringLiteral("databaseType")) == QLatin1String("QPSQL")
+                                ? RepositoryMainPGSql
+                                : RepositorySingleSQLite);
+    QString problem;
+    if (type != RepositorySingleSQLite && type != RepositoryMainPGSql)
+        problem = QCoreApplication::translate("Startup", "Bu kasanın kendi veritabanı yok (repositoryType %1).").arg(type);
+    else
+        problem = databaseProblem(type);
+    if (problem.isEmpty()) {
+        // The back end alone: a shell command starts no REST server.
+        std::unique_ptr<IRepository> repository(type == RepositoryMainPGSql ? static_cast<IRepository *>(new RPMainPGSql)
+                                                                           : new RPSingleSQLite);
+        const RDtoResult result = repository->loadSampleCatalogue();
+        if (result.isSuccess()) {
+            const QString done = QCoreApplication::translate("Startup", "Örnek katalog yüklendi: %1 ürün.")
+                                     .arg(repository->productCount());
+            VX_INFO << done;
+            std::printf("%s\n", qPrintable(done));
+            Connection::closeDefault();
+            return 0;
+        }
+        problem = result.message;
+    }
+    VX_ERROR << "Sample catalogue not loaded:" << problem;
+    std::fprintf(stderr, "%s\n", qPrintable(problem));
+    Connection::closeDefault();
+    return 1;
 }
 
 int run(int argc, char **argv)
@@ -233,6 +290,10 @@ int run(int argc, char **argv)
     if (app.arguments().contains(QStringLiteral("--print-test-page"))) {
         applyLanguage(app);
         return printTestPageCommand();
+    }
+    if (app.arguments().contains(QStringLiteral("--load-sample-catalogue"))) {
+        applyLanguage(app);
+        return loadSampleCatalogueCommand();
     }
     const TestDeviceOption testDevice = TestDeviceOption::fromArguments(app.arguments());
     if (testDevice.enabled()) {
