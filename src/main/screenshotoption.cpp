@@ -1,6 +1,7 @@
 #include "main/screenshotoption.h"
 
 #include "logging/log.h"
+#include "main/salescreen.h"
 #include "main/vxmainwindow.h"
 
 #include <QApplication>
@@ -33,6 +34,14 @@ ScreenshotOption ScreenshotOption::fromArguments(const QStringList &arguments)
             }
         } else if (arg == QLatin1String("--menu")) {
             option.menu = true;
+        } else if (arg == QLatin1String("--tap") || arg == QLatin1String("--scan")) {
+            if (!hasValue) {
+                option.problem = arg + QStringLiteral(" needs a value");
+                break;
+            }
+            (arg == QLatin1String("--tap") ? option.taps : option.scans) << arguments.at(++i);
+        } else if (arg == QLatin1String("--payment")) {
+            option.payment = true;
         }
     }
     return option;
@@ -57,6 +66,14 @@ void ScreenshotOption::arm(VxMainWindow *window) const
     auto take = [window, option] {
         if (option.document != -1)
             window->showDocument(option.document);
+        if (SaleScreen *sale = window->saleScreen()) {
+            for (const QString &id : option.taps)
+                window->on_productNavigator_productAdded(QString(), QString(), id);
+            for (const QString &code : option.scans)
+                sale->barcodeRead(code);
+            if (option.payment)
+                sale->pay();
+        }
         if (option.menu) {
             if (auto *menu = window->findChild<QPushButton *>(QStringLiteral("btMenu")))
                 menu->setChecked(true);

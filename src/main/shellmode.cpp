@@ -6,6 +6,7 @@
 namespace ShellMode {
 
 const char *const PrintTestPageOption = "--print-test-page";
+const char *const LoadSampleCatalogueOption = "--load-sample-catalogue";
 
 QStringList arguments(int argc, char **argv)
 {
@@ -17,7 +18,8 @@ QStringList arguments(int argc, char **argv)
 
 bool isShellOnly(const QStringList &arguments)
 {
-    if (arguments.contains(QLatin1String(PrintTestPageOption)))
+    if (arguments.contains(QLatin1String(PrintTestPageOption))
+        || arguments.contains(QLatin1String(LoadSampleCatalogueOption)))
         return true;
     if (TestDeviceOption::fromArguments(arguments).enabled())
         return true;

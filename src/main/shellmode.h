@@ -3,12 +3,13 @@
 #include <QStringList>
 
 // Command-line modes that an installer runs at a shell and that show nobody a window: the device
-// checks ("--print-test-page", "--test-device") and "--screenshot", which saves a picture and
-// quits. Over SSH there is no display; these modes then run on the offscreen platform instead of
+// checks ("--print-test-page", "--test-device"), "--load-sample-catalogue" and "--screenshot",
+// which saves a picture and quits. Over SSH there is no display; these modes then run on the offscreen platform instead of
 // failing to connect to one.
 namespace ShellMode {
 
 extern const char *const PrintTestPageOption;
+extern const char *const LoadSampleCatalogueOption;
 
 // The command line as text, before the application object exists.
 QStringList arguments(int argc, char **argv);

@@ -19,6 +19,8 @@
 #include "main/vxmainwindow.h"
 #include "repository/rdtoresult.h"
 #include "repository/repositoryfactory.h"
+#include "repository/rpmainpgsql.h"
+#include "repository/rpsinglesqlite.h"
 
 #include <QApplication>
 #include <QDir>
@@ -197,25 +199,45 @@ void installRepository()
     }
 }
 
+namespace {
+
+// At a shell nobody may be there to close a message box (a slip printer without paper, a
+// database that cannot be opened): while this lives, every one is answered "no" and its text
+// kept for the console.
+class ShellDialogs
+{
+public:
+    ShellDialogs()
+    {
+        m_dismisser.setInterval(100);
+        QObject::connect(&m_dismisser, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<DlgQuestion *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            m_shown << dialog->windowTitle() + QStringLiteral(": ") + dialog->message();
+            dialog->reject();
+        });
+        m_dismisser.start();
+    }
+    ~ShellDialogs()
+    {
+        for (const QString &shown : qAsConst(m_shown))
+            std::fprintf(stderr, "%s\n", qPrintable(shown));
+    }
+
+private:
+    QStringList m_shown;
+    QTimer m_dismisser;
+};
+
+} // namespace
+
 // "voxenta --print-test-page": the configured printer's test page, for installers at a shell.
 // 0 when it printed; otherwise the reason on standard error and 1 (printing failed),
 // 2 (no printer model configured) or 3 (no usable printer port).
 static int printTestPageCommand()
 {
-    // A driver may ask the person at the till (a slip printer without paper says so in a message
-    // box). At a shell nobody may be there to close it: its text goes to the console instead.
-    QStringList shownMessages;
-    QTimer dismisser;
-    dismisser.setInterval(100);
-    QObject::connect(&dismisser, &QTimer::timeout, [&shownMessages] {
-        auto *dialog = qobject_cast<DlgQuestion *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        shownMessages << dialog->windowTitle() + QStringLiteral(": ") + dialog->message();
-        dialog->reject();
-    });
-    dismisser.start();
-
+    ShellDialogs dialogs;
     // The same test as "--test-device printer"; only the exit codes tell the cases apart.
     const bool configured = DeviceRegistry::printer() != nullptr;
     const std::unique_ptr<RDtoResult> result(TestDeviceOption::runTest(QStringLiteral("printer")));
@@ -235,8 +257,6 @@ static int printTestPageCommand()
         VX_ERROR << message;
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     }
-    for (const QString &shown : qAsConst(shownMessages))
-        std::fprintf(stderr, "%s\n", shown.toUtf8().constData());
     DeviceRegistry::releaseAll();
     return code;
 }
@@ -246,6 +266,42 @@ void showOnWholeScreen(QWidget *window)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window->setGeometry(screen->geometry());
     window->showFullScreen();
+}
+
+int loadSampleCatalogueCommand()
+{
+    ShellDialogs dialogs;
+    AppSettings *settings = AppSettings::instance();
+    // Without a stored repository type, the database the connection settings name.
+    const int type = settings->contains(QStringLiteral("repositoryType"))
+                         ? settings->intValue(QStringLiteral("repositoryType"), RepositorySingleSQLite)
+                         : (settings->textValue(QStringLiteral("databaseType")) == QLatin1String("QPSQL")
+                                ? RepositoryMainPGSql
+                                : RepositorySingleSQLite);
+    QString problem;
+    if (type != RepositorySingleSQLite && type != RepositoryMainPGSql)
+        problem = QCoreApplication::translate("Startup", "Bu kasanın kendi veritabanı yok (repositoryType %1).").arg(type);
+    else
+        problem = databaseProblem(type);
+    if (problem.isEmpty()) {
+        // The back end alone: a shell command starts no REST server.
+        std::unique_ptr<IRepository> repository(type == RepositoryMainPGSql ? static_cast<IRepository *>(new RPMainPGSql)
+                                                                           : new RPSingleSQLite);
+        const RDtoResult result = repository->loadSampleCatalogue();
+        if (result.isSuccess()) {
+            const QString done = QCoreApplication::translate("Startup", "Örnek katalog yüklendi: %1 ürün.")
+                                     .arg(repository->productCount());
+            VX_INFO << done;
+            std::printf("%s\n", qPrintable(done));
+            Connection::closeDefault();
+            return 0;
+        }
+        problem = result.message;
+    }
+    VX_ERROR << "Sample catalogue not loaded:" << problem;
+    std::fprintf(stderr, "%s\n", qPrintable(problem));
+    Connection::closeDefault();
+    return 1;
 }
 
 int run(int argc, char **argv)
@@ -263,6 +319,10 @@ int run(int argc, char **argv)
     if (app.arguments().contains(QLatin1String(ShellMode::PrintTestPageOption))) {
         applyLanguage(app);
         return printTestPageCommand();
+    }
+    if (app.arguments().contains(QLatin1String(ShellMode::LoadSampleCatalogueOption))) {
+        applyLanguage(app);
+        return loadSampleCatalogueCommand();
     }
     const TestDeviceOption testDevice = TestDeviceOption::fromArguments(app.arguments());
     if (testDevice.enabled()) {

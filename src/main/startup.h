@@ -52,6 +52,11 @@ void showOnWholeScreen(QWidget *window);
 // for the repository settings page (repositoryProblem()). Never falls back to the demonstration.
 void installRepository();
 
+// "voxenta --load-sample-catalogue": the sample catalogue into the configured database (the
+// stored repository type, or without one the database of the connection settings). 0, or 1
+// with the reason on standard error (for example when the catalogue is not empty).
+int loadSampleCatalogueCommand();
+
 // The whole start-up and the event loop; the process's exit code.
 int run(int argc, char **argv);
 

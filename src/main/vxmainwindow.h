@@ -10,6 +10,8 @@
 namespace Ui {
 class VxMainWindow;
 }
+class QLabel;
+class SaleScreen;
 class VxContentPage;
 class VxSidebar;
 
@@ -26,6 +28,9 @@ public:
     ~VxMainWindow() override;
 
     void showDocument(int documentId);
+    // Fills the header, the customer and table frames, the totals and the buttons for a sale
+    // (null: none) shown as documentId (-1: none). The line list is the caller's.
+    void showHeader(const RDtoSale *sale, int documentId);
     // The navigator's signals, connected by hand in the constructor. Not slots, so that the
     // form's connection by name does not look for signals of these names.
     void on_productNavigator_categoryGroupChanged(QString categoryId, QString groupId);
@@ -44,6 +49,8 @@ public:
     VxSidebar *sidebar() const { return m_sidebar; }
     const RDtoProductCategoryList *categories() const { return m_categories; }
     const RDtoSale *shownDocument() const { return m_document.get(); }
+    // The sale screen of a till on a database; null with the demonstration data.
+    SaleScreen *saleScreen() const { return m_saleScreen.get(); }
 
 signals:
     // initialize() has run: the catalogue and the first document are on screen.
@@ -66,6 +73,9 @@ private:
     void removeSidebar();
     void updateClock();
     void repolish(QWidget *widget);
+    void setCssClass(QWidget *frame, QLabel *label, const QString &cssClass);
+    // A database repository gets a sale screen; a new repository a new one.
+    void syncSaleScreen();
 
     Ui::VxMainWindow *ui;
     bool m_initialized = false;
@@ -75,4 +85,6 @@ private:
     RDtoProductCategoryList *m_categories = nullptr;
     // The document on display: its lines are borrowed by the sale line list.
     std::unique_ptr<RDtoSale> m_document;
+    std::unique_ptr<SaleScreen> m_saleScreen;
+    int m_saleGeneration = -1;
 };

@@ -19,6 +19,7 @@
 #include "data/productentity.h"
 #include "data/productgroupdao.h"
 #include "data/productgroupentity.h"
+#include "data/samplecatalogue.h"
 #include "data/schema.h"
 #include "logging/log.h"
 #include "util/format.h"
@@ -521,4 +522,13 @@ int RPBase::productCount()
     const int count = ProductDao().count();
     transaction.endRead();
     return count;
+}
+
+RDtoResult RPBase::loadSampleCatalogue()
+{
+    Transaction transaction;
+    QString error;
+    if (!SampleCatalogue::load(&error))
+        return RDtoResult(ErrorConflict, error);
+    return transaction.commit();
 }

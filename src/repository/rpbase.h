@@ -32,4 +32,5 @@ public:
     qint32 openSaleId(qint32 tillNumber) override;
     QList<RDtoSale *> pausedSales(qint32 tillNumber) override;
     int productCount() override;
+    RDtoResult loadSampleCatalogue() override;
 };
