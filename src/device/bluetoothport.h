@@ -23,10 +23,12 @@ public:
     bool write(const QByteArray &bytes, const QString &label) override;
     bool writeWait(const QByteArray &bytes, const QString &label) override;
     QByteArray read() override;
+    QString errorString() const override;
     void setTimeout(int ms) override { m_timeout = ms; }
 
     int timeout() const { return m_timeout; }
     bool isConnected() const;
+    bool isOpen() const override { return isConnected(); }
 
 private slots:
     void onRead();

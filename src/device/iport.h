@@ -23,6 +23,12 @@ public:
     virtual bool writeWait(const QByteArray &bytes, const QString &label) = 0;
     virtual QByteArray read() = 0;
     virtual void setTimeout(int ms) = 0;
+    // Open (serial) or connected (TCP, Bluetooth) right now.
+    virtual bool isOpen() const = 0;
+
+    // Why the last open, read or write failed, in the system's words ("No such file or
+    // directory", "Connection refused").
+    virtual QString errorString() const = 0;
 
 signals:
     // A write failed; the text names the command (its label).

@@ -21,12 +21,13 @@ public:
     bool write(const QByteArray &bytes, const QString &label) override;
     bool writeWait(const QByteArray &bytes, const QString &label) override;
     QByteArray read() override;
+    QString errorString() const override;
     void setTimeout(int ms) override { m_timeout = ms; }
 
     int timeout() const { return m_timeout; }
     QString portName() const;
     qint32 baudRate() const;
-    bool isOpen() const;
+    bool isOpen() const override;
 
 private slots:
     void onRead();

@@ -9,7 +9,6 @@
 #include <QImageWriter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -63,9 +62,6 @@ bool ScreenshotOption::save(QWidget *window, const QString &file, QString *error
 
 void ScreenshotOption::arm(VxMainWindow *window) const
 {
-    // Without a window manager a full-screen request is not honoured: take the screen's size.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window->setGeometry(screen->geometry());
     const ScreenshotOption option = *this;
     auto take = [window, option] {
         if (option.document != -1)

@@ -2,7 +2,10 @@
 
 #include "component/dlgquestion.h"
 #include "component/vxtouchkeyboard.h"
+#include "core/connection.h"
+#include "core/datafolder.h"
 #include "core/updater.h"
+#include "data/schema.h"
 #include "device/deviceregistry.h"
 #include "device/iprinterdevice.h"
 #include "icons/iconfont.h"
@@ -10,11 +13,11 @@
 #include "logging/log.h"
 #include "main/appsettings.h"
 #include "main/screenshotoption.h"
+#include "main/shellmode.h"
 #include "main/testdeviceoption.h"
 #include "main/theme.h"
 #include "main/vxmainwindow.h"
-#include "core/connection.h"
-#include "data/schema.h"
+#include "repository/rdtoresult.h"
 #include "repository/repositoryfactory.h"
 #include "repository/rpmainpgsql.h"
 #include "repository/rpsinglesqlite.h"
@@ -28,15 +31,27 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 namespace Startup {
 
+namespace {
+constexpr double AutomaticScaling = -1;
+constexpr double MinScaleFactor = 0.5;
+constexpr double MaxScaleFactor = 4;
+} // namespace
+
 ScalingChoice scalingFor(double value)
 {
     ScalingChoice choice;
-    if (value == -1) {
+    choice.setting = value;
+    if (std::isnan(value) || (value > 0 && (value < MinScaleFactor || value > MaxScaleFactor))) {
+        choice.replaced = true;
+        value = AutomaticScaling;
+    }
+    if (value == AutomaticScaling) {
         choice.autoScreenScaleFactor = true;
     } else if (value > 0) {
         choice.highDpiAttributes = true;
@@ -46,9 +61,10 @@ ScalingChoice scalingFor(double value)
     return choice;
 }
 
-void applyDisplayScaling()
+ScalingChoice applyDisplayScaling()
 {
-    const ScalingChoice choice = scalingFor(AppSettings::instance()->realValue(QStringLiteral("highDpiAndScale"), -1));
+    const ScalingChoice choice =
+        scalingFor(AppSettings::instance()->realValue(QStringLiteral("highDpiAndScale"), AutomaticScaling));
     if (choice.autoScreenScaleFactor)
         qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
     if (choice.highDpiAttributes) {
@@ -57,22 +73,33 @@ void applyDisplayScaling()
     }
     if (!choice.scaleFactor.isEmpty())
         qputenv("QT_SCALE_FACTOR", choice.scaleFactor.toLatin1());
+    return choice;
+}
+
+void logScalingChoice(const ScalingChoice &choice)
+{
+    if (choice.replaced)
+        VX_WARN << "highDpiAndScale" << choice.setting << "is outside" << MinScaleFactor << "to" << MaxScaleFactor
+                << "- automatic scaling instead";
 }
 
 QString logFilePath()
 {
-    return QStringLiteral("/") + QStringLiteral("voxenta") + QStringLiteral("/") + QStringLiteral("voxenta.log");
+    return DataFolder::filePath(QStringLiteral("voxenta.log"));
 }
 
 void configureLogging()
 {
     vxlog::LogCore &core = vxlog::LogCore::instance();
     core.setLevel(AppSettings::instance()->intValue(QStringLiteral("logLevel"), 1));
-    const QString path = logFilePath();
-    // A new till has no log directory yet; when it cannot be made, opening the file reports it.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    core.addSink(vxlog::makeFileSink(path, true, 20242880, 20));
+    const QString folder = DataFolder::path();
+    // A new till has no data folder yet. When it cannot be made or written, opening the log file
+    // says so on standard error, with the reason.
+    DataFolder::writeProblem(folder);
+    core.addSink(vxlog::makeFileSink(logFilePath(), true, 20242880, 20));
     vxlog::installQtMessageHandler();
+    VX_INFO << "Data folder" << QDir::toNativeSeparators(folder)
+            << (DataFolder::isConfigured() ? "(setting dataFolder)" : "(default)");
 }
 
 bool runUpdateCheck()
@@ -211,32 +238,34 @@ private:
 static int printTestPageCommand()
 {
     ShellDialogs dialogs;
-    IPrinterDevice *printer = DeviceRegistry::printer();
+    // The same test as "--test-device printer"; only the exit codes tell the cases apart.
+    const bool configured = DeviceRegistry::printer() != nullptr;
+    const std::unique_ptr<RDtoResult> result(TestDeviceOption::runTest(QStringLiteral("printer")));
     int code = 0;
-    QString message;
-    if (!printer) {
+    if (!configured)
         code = 2;
-        message = QCoreApplication::translate("Startup", "No printer configured: \"printerModel\" is \"%1\"")
-                      .arg(AppSettings::instance()->textValue(QStringLiteral("printerModel")));
-    } else if (!printer->isDefined()) {
+    else if (result->code == -9902)
         code = 3;
-        message = QCoreApplication::translate("Startup", "The printer port \"%1\" cannot be used")
-                      .arg(AppSettings::instance()->textValue(QStringLiteral("printerPort")));
-    } else if (!printer->printTestPage(printer->hasThermalStation())) {
+    else if (!result->isSuccess())
         code = 1;
-        message = QCoreApplication::translate("Startup", "The test page could not be printed on \"%1\"")
-                      .arg(printer->portSpec());
-    }
     if (code == 0) {
-        VX_INFO << "Test page printed on" << printer->portSpec();
-        std::printf("%s\n", qPrintable(QCoreApplication::translate("Startup", "Test page printed on \"%1\"")
-                                           .arg(printer->portSpec())));
+        VX_INFO << result->info;
+        std::printf("%s\n", result->info.toUtf8().constData());
     } else {
+        // The port's reason, when there is one, follows the message.
+        const QString message = result->info.isEmpty() ? result->message : result->message + QStringLiteral(": ") + result->info;
         VX_ERROR << message;
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     }
     DeviceRegistry::releaseAll();
     return code;
+}
+
+void showOnWholeScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->geometry());
+    window->showFullScreen();
 }
 
 int loadSampleCatalogueCommand()
@@ -278,16 +307,20 @@ int loadSampleCatalogueCommand()
 int run(int argc, char **argv)
 {
     AppSettings *settings = AppSettings::instance();
-    applyDisplayScaling();
+    const ScalingChoice scaling = applyDisplayScaling();
+    const bool offscreen = ShellMode::chooseOffscreenPlatform(ShellMode::arguments(argc, argv));
     configureLogging();
+    logScalingChoice(scaling);
     VX_DEBUG << "Using Settings file from " << settings->fileName();
+    if (offscreen)
+        VX_INFO << "No display: running on the offscreen platform";
 
     QApplication app(argc, argv);
-    if (app.arguments().contains(QStringLiteral("--print-test-page"))) {
+    if (app.arguments().contains(QLatin1String(ShellMode::PrintTestPageOption))) {
         applyLanguage(app);
         return printTestPageCommand();
     }
-    if (app.arguments().contains(QStringLiteral("--load-sample-catalogue"))) {
+    if (app.arguments().contains(QLatin1String(ShellMode::LoadSampleCatalogueOption))) {
         applyLanguage(app);
         return loadSampleCatalogueCommand();
     }
@@ -317,7 +350,7 @@ int run(int argc, char **argv)
     VxTouchKeyboard::install(window);
     if (screenshot.enabled())
         screenshot.arm(window);
-    window->showFullScreen();
+    showOnWholeScreen(window);
     const int code = app.exec();
     delete window;
     return code;

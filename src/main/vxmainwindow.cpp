@@ -208,6 +208,7 @@ void VxMainWindow::showHeader(const RDtoSale *sale, int documentId)
     ui->btPause->setVisible(open);
     ui->btCredit->setVisible(open);
     ui->btCash->setVisible(open);
+    updateClock();
 
     // Every text is worked out first and set once: a label that keeps its text is not laid out
     // or painted again (the header follows every tap).
@@ -289,14 +290,13 @@ void VxMainWindow::on_btCashDrawer_clicked()
 void VxMainWindow::on_btMenu_toggled(bool checked)
 {
     ui->pnlBelgeBilgi->setVisible(!checked && m_documentId >= 0);
+    updateClock();
     if (m_documentId == -1 && !checked) {
-        ui->frmSaat->show();
         ui->lbVoxenta->show();
         removeSidebar();
         ui->content->clear();
         return;
     }
-    ui->frmSaat->hide();
     if (checked) {
         ui->lbVoxenta->show();
         if (!m_sidebar) {
@@ -314,6 +314,12 @@ void VxMainWindow::on_btMenu_toggled(bool checked)
         removeSidebar();
         ui->content->clear();
     }
+}
+
+void VxMainWindow::updateClock()
+{
+    // The clock has the header to itself only while no document is open and the menu is closed.
+    ui->frmSaat->setVisible(m_documentId == -1 && !ui->btMenu->isChecked());
 }
 
 void VxMainWindow::removeSidebar()

@@ -71,6 +71,7 @@ protected:
 
 private:
     void removeSidebar();
+    void updateClock();
     void repolish(QWidget *widget);
     void setCssClass(QWidget *frame, QLabel *label, const QString &cssClass);
     // A database repository gets a sale screen; a new repository a new one.

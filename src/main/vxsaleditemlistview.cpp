@@ -7,6 +7,7 @@
 #include "sale/salelinemodel.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -69,6 +70,16 @@ QList<int> VxSaledItemListView::selectedRows() const
         rows << index.row();
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+void VxSaledItemListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    if (event->size().width() == event->oldSize().width())
+        return;
+    static_cast<VxSaledItemListDelegate *>(itemDelegate())->clearMeasures();
+    if (m_model)
+        doItemsLayout();
 }
 
 void VxSaledItemListView::onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

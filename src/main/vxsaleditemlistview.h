@@ -31,6 +31,9 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // Rows are as high as their wrapped names and notes at the list's width: a new width
+    // measures them again.
+    void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 signals:

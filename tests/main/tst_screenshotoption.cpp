@@ -13,6 +13,7 @@ class TstScreenshotOption : public QObject
 private slots:
     void arguments_data();
     void arguments();
+    void saleArguments();
     void saveReportsUnwritableFile();
     void program_data();
     void program();
@@ -46,6 +47,19 @@ void TstScreenshotOption::arguments()
         QTEST(option.document, "document");
 }
 
+// The taps and scans keep their order; a tap without a product id is reported.
+void TstScreenshotOption::saleArguments()
+{
+    const ScreenshotOption option = ScreenshotOption::fromArguments(
+        {"voxenta", "--screenshot", "s.png", "--tap", "3", "--scan", "8690000100035", "--tap", "4", "--payment"});
+    QCOMPARE(option.taps, QStringList({"3", "4"}));
+    QCOMPARE(option.scans, QStringList({"8690000100035"}));
+    QVERIFY(option.payment);
+    QVERIFY(option.problem.isEmpty());
+    QCOMPARE(ScreenshotOption::fromArguments({"voxenta", "--screenshot", "s.png", "--tap"}).problem,
+             QStringLiteral("--tap needs a value"));
+}
+
 void TstScreenshotOption::saveReportsUnwritableFile()
 {
     QWidget widget;
@@ -61,19 +75,24 @@ void TstScreenshotOption::saveReportsUnwritableFile()
 void TstScreenshotOption::program_data()
 {
     QTest::addColumn<QStringList>("extra");
-    QTest::newRow("start screen") << QStringList();
-    QTest::newRow("paused sale and menu") << QStringList{"--document", "1", "--menu"};
+    QTest::addColumn<bool>("display"); // false: no display and no platform chosen, as over SSH
+    QTest::newRow("start screen") << QStringList() << true;
+    QTest::newRow("paused sale and menu") << QStringList{"--document", "1", "--menu"} << true;
+    QTest::newRow("no display") << QStringList() << false;
 }
 
 // The real program, as the README's screenshots are made.
 void TstScreenshotOption::program()
 {
     QFETCH(QStringList, extra);
+    QFETCH(bool, display);
     if (!QFileInfo::exists(ProgramProcess::binary()))
         QSKIP("voxenta is not built");
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/shot.png");
     ProgramProcess process;
+    if (!display)
+        process.withoutDisplay();
     process.run(QStringList{"--screenshot", file} + extra);
     QVERIFY(process.waitForFinished(120000));
     const QByteArray errors = process.readAllStandardError();

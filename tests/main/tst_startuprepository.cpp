@@ -135,6 +135,8 @@ private slots:
             settings.setValue(QStringLiteral("databaseName"), QStringLiteral("..") + home.filePath(QStringLiteral("db")));
         }
         ProgramProcess voxenta(home.path());
+        // Over SSH: no display at all.
+        voxenta.withoutDisplay();
         for (int run = 0; run < runs; ++run) {
             voxenta.run({QStringLiteral("--load-sample-catalogue")});
             QVERIFY(voxenta.waitForFinished(120000));

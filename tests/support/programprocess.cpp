@@ -28,6 +28,14 @@ QString ProgramProcess::binary()
     return qEnvironmentVariable("VX_BINARY_DIR") + QStringLiteral("/voxenta");
 }
 
+void ProgramProcess::withoutDisplay()
+{
+    QProcessEnvironment environment = processEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    setProcessEnvironment(environment);
+}
+
 void ProgramProcess::run(const QStringList &arguments)
 {
     start(binary(), arguments);

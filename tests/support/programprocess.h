@@ -12,6 +12,8 @@ public:
     explicit ProgramProcess(const QString &home = QString(), QObject *parent = nullptr);
 
     static QString binary();
+    // No display and no platform chosen, as over SSH.
+    void withoutDisplay();
     void run(const QStringList &arguments);
 
 private:
