@@ -459,7 +459,6 @@ void TstVxMainWindow::loadCategoriesReplacesCatalogue()
     QVERIFY(m_window->grab().width() > 0);
 }
 
-// The demonstration data sells nothing: a tap on a tile is only logged, as before.
 // The demonstration data sells nothing: a tap on a tile is only logged, as before. (The tile's
 // click is emitted directly: on the offscreen platform the kinetic scroller of a long list
 // cannot find the widget under a synthetic press.)

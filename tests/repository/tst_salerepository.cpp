@@ -302,7 +302,8 @@ private slots:
         for (const auto &c : cases) {
             for (const RDtoResult &result :
                  {c.repository->saveSale(&sale, sale.lines), c.repository->setSaleStatus(&sale, RDtoSale::Paused),
-                  c.repository->addPayment(&sale, &payment), c.repository->finishSale(&sale, &payment)}) {
+                  c.repository->addPayment(&sale, &payment), c.repository->finishSale(&sale, &payment),
+                  c.repository->loadSampleCatalogue()}) {
                 QCOMPARE(result.code, c.code);
                 QCOMPARE(result.message, c.message);
             }
@@ -312,6 +313,9 @@ private slots:
             QVERIFY(c.repository->paymentTypes().isEmpty());
             QCOMPARE(c.repository->openSaleId(1), 0);
             QVERIFY(c.repository->pausedSales(1).isEmpty());
+            QVERIFY(!c.repository->catalogueOutline());
+            QVERIFY(c.repository->groupProducts(QStringLiteral("1")).isEmpty());
+            QCOMPARE(c.repository->productCount(), -1);
         }
         QCOMPARE(sale.id, 0);
     }
