@@ -1,6 +1,7 @@
 // Sale screen figures: catalogue generation (time and heap), sale line size hints and painting,
 // and switching category and group in the navigator. Run in a Release build:
 //   QT_QPA_PLATFORM=offscreen bench_sale [rounds]
+#include "benchsupport.h"
 #include "main/startup.h"
 #include "main/theme.h"
 #include "main/vxnavcategorylistview.h"
@@ -23,21 +24,8 @@
 
 namespace {
 
-struct Stats {
-    std::vector<double> ms;
-    void add(qint64 ns) { ms.push_back(ns / 1e6); }
-    double median()
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[ms.size() / 2];
-    }
-    double max() { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
-};
-
-size_t heapInUse()
-{
-    return mallinfo2().uordblks;
-}
+using Bench::Stats;
+using Bench::heapInUse;
 
 void report(const char *what, Stats &stats, double target)
 {

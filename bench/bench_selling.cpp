@@ -7,6 +7,7 @@
 //   bench_selling --prepare-home DIR     a settings home whose till sells from a SQLite copy of
 //                                        the catalogue (for bench/bench_startup.sh)
 // The settings live in a temporary home: the developer's own are never touched.
+#include "benchsupport.h"
 #include "core/connection.h"
 #include "data/categorydao.h"
 #include "data/categoryentity.h"
@@ -42,29 +43,14 @@
 
 namespace {
 
-struct Stats {
-    std::vector<double> ms;
-    void add(qint64 ns) { ms.push_back(ns / 1e6); }
-    double at(double fraction)
-    {
-        std::sort(ms.begin(), ms.end());
-        if (ms.empty())
-            return 0;
-        const size_t index = std::min(ms.size() - 1, size_t(std::ceil(fraction * ms.size())) - 1);
-        return ms[index];
-    }
-};
+using Bench::Stats;
+using Bench::heapInUse;
 
 void report(const QString &what, Stats &stats, double target, double percentile)
 {
     const double value = stats.at(percentile);
     std::printf("%-58s median %8.3f ms  p%-3.0f %8.3f ms  target <= %5.1f ms  %s\n", qPrintable(what), stats.at(0.5),
                 percentile * 100, value, target, value <= target ? "OK" : "OVER");
-}
-
-size_t heapInUse()
-{
-    return mallinfo2().uordblks;
 }
 
 QString barcodeOf(int index)
@@ -248,23 +234,6 @@ void tapToPaint(const QString &label, const std::vector<qint32> &ids, int rounds
     delete window;
 }
 
-bool adminExec(const QString &sql, const QString &database = QStringLiteral("postgres"))
-{
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-admin"));
-        db.setHostName(qEnvironmentVariable("VX_TEST_PG_HOST"));
-        db.setPort(qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
-        db.setUserName(qEnvironmentVariable("VX_TEST_PG_USER"));
-        db.setPassword(qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
-        db.setDatabaseName(database);
-        ok = db.open() && QSqlQuery(db).exec(sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
-    return ok;
-}
-
 void useHome(const QString &home)
 {
     qputenv("HOME", home.toLocal8Bit());
@@ -280,8 +249,7 @@ int prepareHome(const QString &home)
     {
         QSettings settings(home + QStringLiteral("/.config/voxenta/morvane.conf"), QSettings::IniFormat);
         settings.setValue(QStringLiteral("repositoryType"), 0);
-        // The file lives under /voxenta; this name leads out of it into the home.
-        settings.setValue(QStringLiteral("databaseName"), QStringLiteral("..") + database);
+        settings.setValue(QStringLiteral("dataFolder"), home);
     }
     Connection::setSqliteFolder(home);
     Connection::open(QLatin1String(Connection::SaleConnection), QStringLiteral("QSQLITE"), QStringLiteral("voxentadb"),
@@ -332,8 +300,8 @@ int main(int argc, char **argv)
     }
 
     if (!qEnvironmentVariableIsEmpty("VX_TEST_PG_HOST") && !onlyTaps) {
-        adminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbenchsale WITH (FORCE)"));
-        if (adminExec(QStringLiteral("CREATE DATABASE vxbenchsale"))) {
+        Bench::pgAdminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbenchsale WITH (FORCE)"));
+        if (Bench::pgAdminExec(QStringLiteral("CREATE DATABASE vxbenchsale"))) {
             Connection::open(QLatin1String(Connection::SaleConnection), QStringLiteral("QPSQL"),
                              QStringLiteral("vxbenchsale"), qEnvironmentVariable("VX_TEST_PG_HOST"),
                              qEnvironmentVariableIntValue("VX_TEST_PG_PORT"), qEnvironmentVariable("VX_TEST_PG_USER"),
@@ -341,7 +309,7 @@ int main(int argc, char **argv)
             int count = 0;
             std::vector<qint32> ids;
             // A till's database is not freshly bulk-loaded: its statistics are there.
-            if (prepare(&count, &ids) && adminExec(QStringLiteral("VACUUM ANALYZE"), QStringLiteral("vxbenchsale"))) {
+            if (prepare(&count, &ids) && Bench::pgAdminExec(QStringLiteral("VACUUM ANALYZE"), QStringLiteral("vxbenchsale"))) {
                 RPMainPGSql repository;
                 catalogueLoad(repository, QStringLiteral("PostgreSQL"), 10);
                 startLoad(repository, QStringLiteral("PostgreSQL"), 50);
@@ -349,7 +317,7 @@ int main(int argc, char **argv)
                 finishing(repository, QStringLiteral("PostgreSQL"), ids, 10, rounds / 3);
             }
             Connection::closeDefault();
-            adminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbenchsale WITH (FORCE)"));
+            Bench::pgAdminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbenchsale WITH (FORCE)"));
         }
     }
     return 0;

@@ -12,6 +12,7 @@
 #include "repository/repositoryfactory.h"
 #include "repository/repositorysettingsview.h"
 #include "support/logcapture.h"
+#include "support/namedchild.h"
 #include "util/format.h"
 
 #include <QLCDNumber>
@@ -99,10 +100,7 @@ private:
     template <typename T = QWidget>
     T *child(const char *name) const
     {
-        T *widget = m_window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
+        return namedChild<T>(m_window.get(), name);
     }
     QString text(const char *name) const { return child<QLabel>(name)->text(); }
     bool shown(const char *name) const { return !child(name)->isHidden(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/vxmainwindow.h"
+#include "support/namedchild.h"
 
 #include <QString>
 #include <QWidget>
@@ -32,10 +33,7 @@ public:
     template <typename T = QWidget>
     T *child(const char *name) const
     {
-        T *widget = m_window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
+        return namedChild<T>(m_window.get(), name);
     }
     QString text(const char *labelName) const;
 

@@ -1,0 +1,58 @@
+#pragma once
+// What the benchmark programs share: timings and their percentiles, the live heap, and the
+// statements run on the PostgreSQL test server as its administrator.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <malloc.h>
+#include <vector>
+
+namespace Bench {
+
+// Timings in milliseconds.
+struct Stats {
+    std::vector<double> ms;
+    void add(qint64 ns) { ms.push_back(ns / 1e6); }
+    // The nearest-rank percentile (0.5 the median, 0.99 the p99).
+    double at(double fraction)
+    {
+        if (ms.empty())
+            return 0;
+        std::sort(ms.begin(), ms.end());
+        const size_t rank = size_t(std::ceil(fraction * double(ms.size())));
+        return ms[std::min(ms.size(), std::max<size_t>(rank, 1)) - 1];
+    }
+    double median() { return at(0.5); }
+    double max() { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+};
+
+inline size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// Runs one statement on the server that VX_TEST_PG_HOST, _PORT, _USER and _PASSWORD name (for
+// creating and dropping the benchmark's database); false when it fails.
+inline bool pgAdminExec(const QString &sql, const QString &database = QStringLiteral("postgres"))
+{
+    const QString name = QStringLiteral("bench-admin");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(qEnvironmentVariable("VX_TEST_PG_HOST"));
+        db.setPort(qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
+        db.setUserName(qEnvironmentVariable("VX_TEST_PG_USER"));
+        db.setPassword(qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
+        db.setDatabaseName(database);
+        ok = db.open() && QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace Bench
