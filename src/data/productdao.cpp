@@ -33,7 +33,7 @@ ProductEntity *findOne(const QString &where, const QVariant &value, const char *
                         QStringLiteral(",(SELECT min(b.barcode) FROM POS_PRODUCT_BARCODE b WHERE b.product_id=p.id) "
                                        "FROM POS_PRODUCT p ") +
                         where;
-    if (!Dao::run(q, sql, {value}, context) || !q.next())
+    if (!Dao::runLiteral(q, sql, {value}, context) || !q.next())
         return nullptr;
     auto *product = new ProductEntity;
     readProduct(q, *product);

@@ -155,6 +155,14 @@ private slots:
         QVERIFY(!std::unique_ptr<RDtoProduct>(repository->productByBarcode(QStringLiteral("111"))));
         QVERIFY(!std::unique_ptr<RDtoProduct>(repository->productByCode(QStringLiteral("OLD"))));
         QVERIFY(!std::unique_ptr<RDtoProduct>(repository->product(old)));
+        // The looked-up text reaches the database as a value, quotes and backslashes included.
+        const QString odd = QStringLiteral("A'B\\C");
+        const qint32 quoted = db.addProduct(QStringLiteral("Tırnaklı"), 200, 20, {odd}, false, odd);
+        std::unique_ptr<RDtoProduct> byOdd(repository->productByBarcode(odd));
+        QVERIFY(byOdd);
+        QCOMPARE(byOdd->id, QString::number(quoted));
+        QVERIFY(std::unique_ptr<RDtoProduct>(repository->productByCode(odd)));
+        QVERIFY(!std::unique_ptr<RDtoProduct>(repository->productByBarcode(QStringLiteral("x' OR '1'='1"))));
 
         const RDtoPaymentTypeList types = repository->paymentTypes();
         QCOMPARE(types.size(), 3);
