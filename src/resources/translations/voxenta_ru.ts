@@ -15,10 +15,6 @@
 <context>
     <name>BaseCallerID</name>
     <message>
-        <source>Can&apos;t open %1</source>
-        <translation>Не удаётся открыть %1</translation>
-    </message>
-    <message>
         <source>Unknown Error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
@@ -143,12 +139,428 @@ Try again?</source>
 %1
 Повторить попытку?</translation>
     </message>
+    <message>
+        <source>Veritabanı &quot;%1&quot; oluşturulamadı: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentPages</name>
+    <message>
+        <source>Veritabanı</source>
+        <translation type="unfinished">База данных</translation>
+    </message>
+    <message>
+        <source>Ayarlar</source>
+        <translation type="unfinished">Настройки</translation>
+    </message>
+    <message>
+        <source>Satış</source>
+        <translation type="unfinished">Продажа</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation type="unfinished">Оплата</translation>
+    </message>
+    <message>
+        <source>Bekleyen Satışlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entegrasyon</source>
+        <translation type="unfinished">Интеграция</translation>
+    </message>
+    <message>
+        <source>Bağlı Aygıtlar</source>
+        <translation type="unfinished">Подключённые устройства</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation type="unfinished">Параметры</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRegistry</name>
     <message>
         <source>Default / Defined</source>
         <translation>По умолчанию / Задан</translation>
+    </message>
+    <message>
+        <source>MPOS 15A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPOS 16A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPOS S78B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hengyu S60D (göstergeli)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escort (göstergeli)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toshiba 67 tuşlu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD7220</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPOS (klavyeli, iki gösterge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IBM SurePOS 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possify PL100F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inter Eco LCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAS ER Jr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DL / Mettler Toledo 8300</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genel ses modemi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FMU (yalnızca kayıt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yazıcıya bağlı çekmece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IBM SurePOS 500 (göstergenin portunda)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Epson TM-H6000III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IBM 4610</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genel termal yazıcı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inter INT295 (Star SP298)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perkon PS4200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hengyu klavyenin göstergesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escort klavyenin göstergesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSection</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genişlik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Göstergeli klavyeler müşteri göstergesinin portunu kullanır (boşsa SttyS3|9600); diğerleri bilgisayar klavyesi gibi bağlanır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IBM SurePOS 500 çekmecesi müşteri göstergesinin portundan, yazıcıya bağlı çekmece fiş yazıcısından açılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port boş bırakılırsa fiş yazıcısının portu kullanılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Göstergeli POS klavyeleri de bu portu kullanır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yok (bilgisayar klavyesi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tanınmayan model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model seçilmedi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sütun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sütun (küçük yazıda %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test ediliyor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Başarılı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Başarısız</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettings</name>
+    <message>
+        <source>karşılama satırı %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kapanış satırı %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kasa kapalı satırı %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiş yazıcısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatura yazıcısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Müşteri göstergesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para çekmecesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terazi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barkod okuyucu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arayan numara (Caller ID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POS klavyesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: port seçilmedi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: bu gösterge POS klavyesinin üzerindedir; POS klavyesi olarak da %2 seçin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: bu çekmece müşteri göstergesinin portundan açılır; göstergenin portunu girin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 karakter; gösterge %4 karakter gösterir ve satırı &quot;%5&quot; olarak keser. Satırı kısaltın.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: müşteri kartı ön eki 0 ile %2 arasında bir karakter kodu olmalı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Bağlı Aygıtlar</source>
+        <translation type="unfinished">Подключённые устройства</translation>
+    </message>
+    <message>
+        <source>Fiş başlığı ve alt satırları</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Başlık 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Başlık 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Başlık 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Başlık 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt satır 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt satır 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gösterge satırları</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donanım akış denetimi (RTS/CTS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karşılama 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karşılama 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapanış 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapanış 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa kapalı 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa kapalı 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klavye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Müşteri kartı ön eki (karakter kodu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programlanabilir tuşların adları</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>Bir aygıt testi sürüyor; bittikten sonra kaydedin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaydedildi; aygıtlar yeni ayarlarla kuruldu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 açılamadı (port %2); satış ekranı onsuz çalışır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gösterge satır başına %1 karakter gösterir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; göstergede &quot;%2&quot; olarak kesilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ön ek yok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>görünmeyen karakter</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -172,6 +584,36 @@ Try again?</source>
     <message>
         <source>[İptal] tuşu Vazgeç, [Enter] tuşu Tamam</source>
         <translation>Клавиша [Отмена] отменяет, [Enter] подтверждает</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerJob</name>
+    <message>
+        <source>Çekmece açılamadı</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Değer Giriniz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yüzde (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -225,6 +667,149 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>IntegrationPage</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Entegrasyon</source>
+        <translation type="unfinished">Интеграция</translation>
+    </message>
+    <message>
+        <source>REST sunucusu (ana terminal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etkin oturumlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayar dosyası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeniden başlat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güncelleme adresi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>örn. https://guncelleme.ornek/_update/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapsam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>virgülle ayrılmış adlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güvenilen sertifikalar (PEM dosyası)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Şimdi kontrol et</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>Kaydedildi; güncelleme ayarları sonraki kontrolde kullanılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu terminal ana terminal değil; REST sunucusu yalnızca ana terminalde (PostgreSQL) çalışır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dinliyor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dinlemiyor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REST sunucusu yeniden başlatıldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REST sunucusu yeniden başlatılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrol edilemedi: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeni sürüm yok (mevcut sürüm %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulunan sürüm: %1 (mevcut sürüm %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kritik sürüm: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna soruluyor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kritik güncelleştirme yapılmadı; program bir sonraki açılışta yeniden soracak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 indiriliyor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güncelleyici başlatıldı; program kapanıyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güncelleştirme başlatılamadı; program çalışmaya devam ediyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güncelleştirme istenmedi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IpPort</name>
     <message>
         <source>Can&apos;t open %1, error code %2</source>
@@ -236,6 +821,320 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>PausedSalesPage</name>
+    <message>
+        <source>Bekleyen Satışlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>[ Perakende ]</source>
+        <translation type="unfinished">[ Розница ]</translation>
+    </message>
+    <message>
+        <source>Bekleyen satış yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaymentPage</name>
+    <message>
+        <source>Ödeme</source>
+        <translation type="unfinished">Оплата</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>Kalan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ödenen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alınan tutar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeni Satış</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortSpec</name>
+    <message>
+        <source>seri port seçilmedi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seri port adında &quot;|&quot; olamaz: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>baud hızı 1 ile %1 arasında bir sayı olmalı (örneğin 9600), &quot;%2&quot; değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP için sunucu adı ya da IP adresi girilmedi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP sunucu adı geçersiz: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP portu 1 ile 65535 arasında bir sayı olmalı, &quot;%1&quot; değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth adresi 00:11:22:33:44:55 biçiminde olmalı, &quot;%1&quot; değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortSpecEdit</name>
+    <message>
+        <source>Yok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seri port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunucu ya da IP adresi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elle yazılmış</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceSettings</name>
+    <message>
+        <source>Dil tr, az, ru, en ya da boş olmalı, &quot;%1&quot; değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tema seçilmedi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yazı boyu %1 ile %2 punto arasında olmalı, %3 değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ekran ölçeği otomatik (-1) ya da %1 ile %2 arasında olmalı, %3 değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürün kutusu görünümü 0 ya da 1 olmalı, %1 değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Günlük düzeyi %1 ile %2 arasında olmalı, %3 değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa numarası %1 ile %2 arasında olmalı, %3 değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yazı boyu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ekran ölçeği</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ekran klavyesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ürün kutuları</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPage</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation type="unfinished">Параметры</translation>
+    </message>
+    <message>
+        <source>Dil *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tema *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yazı boyu (punto) *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ekran ölçeği *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otomatik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ekran klavyesi *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürün kutuları *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Günlük düzeyi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa numarası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* işaretli ayarlar program yeniden başlatılınca geçerli olur; günlük düzeyi ve kasa numarası hemen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeniden başlat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azərbaycanca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Çeviri yok (sistemin dili)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad, fiyat ve resim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yalnızca ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 İz (trace)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Ayrıntılı (debug)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Bilgi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Uyarı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Hata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 Ölümcül hata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Kapalı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (programda yok)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaydedildi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaydedildi. Yeniden başlatınca geçerli olacak: %1. &quot;Yeniden başlat&quot; ile şimdi başlatabilirsiniz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program yeniden başlatılamadı; bu oturum açık kalıyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrinterStarSp298</name>
     <message>
         <source>Kağıt</source>
@@ -244,6 +1143,103 @@ Try again?</source>
     <message>
         <source>Kağıt Yok!</source>
         <translation>Нет бумаги!</translation>
+    </message>
+</context>
+<context>
+    <name>RPBase</name>
+    <message>
+        <source>Veritabanına yazılamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veritabanı hatası: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış açık değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satışın durumu değiştirilemez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satışın durumu başka bir yerde değişmiş.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış başka bir yerde kapanmış.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptBuilder</name>
+    <message>
+        <source>Tarih: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saat: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiş No: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasiyer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masa: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Müşteri: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARA TOPLAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İNDİRİM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOPLAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDV %%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matrah %1  KDV %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YALNIZ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptJob</name>
+    <message>
+        <source>Fiş yazdırılamadı</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -356,6 +1352,359 @@ Try again?</source>
         <source>Schema created.</source>
         <translation>Схема создана.</translation>
     </message>
+    <message>
+        <source>Veritabanı Adı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Örnek katalog yükle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Örnek katalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Önce veritabanını hazırlayın (Create Schema): örnek katalog bir veritabanına yüklenir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Örnek katalog yüklendi: %1 ürün.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sale</name>
+    <message>
+        <source>Açık satış yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Önce bir satır seçin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seçilen satır satışta yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satır tutarı çok büyük: en çok %1 olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış toplamı çok büyük: en çok %1 olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Açık satış okunamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürün bulunamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miktar sıfırdan büyük olmalı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miktar en çok %1 olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürünün fiyatı geçersiz: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İndirim negatif olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İndirim yüzde 100&apos;ü aşamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu işlem için yetki gerekiyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İndirim satır tutarını aşamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satışta ürün yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İndirim satış tutarını aşamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not en çok %1 karakter olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Önce açık satışı bekletin ya da bitirin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bekleyen satış bulunamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ödeme tutarı sıfır olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ödeme tutarı negatif olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satışın ödemesi tamam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ile kalan tutardan (%2) fazla ödeme alınamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ödeme tamamlanmadı: kalan %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaleDisplay</name>
+    <message>
+        <source>TOPLAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaleInput</name>
+    <message>
+        <source>Miktar sayı olmalı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miktar negatif olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miktar en çok üç ondalık basamak alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miktar sıfır olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miktar en çok %1 olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutar sayı olmalı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutar negatif olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutar en çok iki ondalık basamak alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutar en çok %1 olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yüzde sayı olmalı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yüzde negatif olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yüzde en çok iki ondalık basamak alır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İndirim yüzde 100&apos;ü aşamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barkod boş.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barkod geçersiz karakter içeriyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barkod çok uzun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaleScreen</name>
+    <message>
+        <source>Ürün bulunamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tartıdan ağırlık okunamadı: elle girin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ağırlık (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Önce bir satır seçin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miktar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış indirimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satır indirimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış iptal edilsin mi?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bekleyen satış yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kart ile ödeme türü tanımlı değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tekrar dene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>SaleToolBar</name>
+    <message>
+        <source>Miktar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış İndirimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barkod</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SampleCatalogue</name>
+    <message>
+        <source>Katalog okunamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Katalog boş değil: örnek katalog yalnızca boş bir kataloğa yüklenir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategori yazılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grup yazılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resim yazılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürün yazılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>Veritabanı açılamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veritabanı kilitlenemedi: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veritabanının şema sürümü okunamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veritabanı bu programdan yeni (şema sürümü %1, program en çok %2 sürümünü tanıyor). Veritabanına dokunulmadı; lütfen programı güncelleyin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veritabanı %1 sürümüne yükseltilemedi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program sürümü veritabanına yazılamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Şema sürümü veritabanına yazılamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veritabanı değişiklikleri kaydedilemedi (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SerialPort</name>
@@ -365,45 +1714,87 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>SetupPages</name>
+    <message>
+        <source>Kaydedilmedi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
-        <source>No printer configured: &quot;printerModel&quot; is &quot;%1&quot;</source>
-        <translation>Принтер не настроен: &quot;printerModel&quot; равно &quot;%1&quot;</translation>
+        <source>Veritabanı türü (%1) bu kasa türüne uymuyor (%2 gerekli).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The printer port &quot;%1&quot; cannot be used</source>
-        <translation>Порт принтера &quot;%1&quot; не может быть использован</translation>
+        <source>Veritabanı açılamadı (%1, &quot;%2&quot;).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The test page could not be printed on &quot;%1&quot;</source>
-        <translation>Не удалось напечатать тестовую страницу на &quot;%1&quot;</translation>
+        <source>Kayıtlı depo türü (%1) kurulamadı.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Test page printed on &quot;%1&quot;</source>
-        <translation>Тестовая страница напечатана на &quot;%1&quot;</translation>
+        <source>Bu kasanın kendi veritabanı yok (repositoryType %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Örnek katalog yüklendi: %1 ürün.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TestDeviceOption</name>
     <message>
-        <source>--test-device needs one of: %1</source>
-        <translation>--test-device требует одно из значений: %1</translation>
+        <source>çekmece</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No %1 configured: &quot;%2&quot; is &quot;%3&quot;</source>
-        <translation>Не настроено устройство %1: &quot;%2&quot; равно &quot;%3&quot;</translation>
+        <source>müşteri ekranı</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Can&apos;t open %1</source>
-        <translation>Не удаётся открыть %1</translation>
+        <source>terazi</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The test page could not be printed on %1</source>
-        <translation>Не удалось напечатать тестовую страницу на %1</translation>
+        <source>barkod okuyucu</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Test page printed on %1</source>
-        <translation>Тестовая страница напечатана на %1</translation>
+        <source>arayan numara göstergesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fiş yazıcısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adisyon yazıcısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klavye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--test-device şunlardan birini bekler: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Güncelleme adresi https:// ile (bu makine için http:// ile de) başlayan bir adres olmalı, &quot;%1&quot; değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sertifika dosyası bulunamadı: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sertifika dosyasında PEM biçiminde sertifika yok: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -425,6 +1816,22 @@ Mevcut Sürüm %2</source>
 Обновление ОБЯЗАТЕЛЬНО.
 Выполнить сейчас?
 Текущая версия %2</translation>
+    </message>
+    <message>
+        <source>Güncelleme adresi (updateBaseUrl) girilmemiş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güncelleme adresi (updateBaseUrl) kabul edilmedi: yalnız https (bu makine için http) olabilir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Güncelleme Sunucusuna Erişilemedi/Cevap Yok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update.json dosyası geçersiz yada boş</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -517,6 +1924,10 @@ Mevcut Sürüm %2</source>
     <message>
         <source>saat %1 %2 başlattı</source>
         <translation>начат %1 пользователем %2</translation>
+    </message>
+    <message>
+        <source>Katalog boş. Ürünleri Stok Kartları&apos;ndan girin ya da Ayarlar &gt; Veritabanı sayfasında &quot;Örnek katalog yükle&quot; ile örnek kafe kataloğunu yükleyin.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
