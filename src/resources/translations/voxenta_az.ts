@@ -141,42 +141,42 @@ Yenidən cəhd edilsin?</translation>
     </message>
     <message>
         <source>Veritabanı &quot;%1&quot; oluşturulamadı: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; verilənlər bazasını yaratmaq mümkün olmadı: %2</translation>
     </message>
 </context>
 <context>
     <name>ContentPages</name>
     <message>
         <source>Veritabanı</source>
-        <translation type="unfinished">Verilənlər bazası</translation>
+        <translation>Verilənlər bazası</translation>
     </message>
     <message>
         <source>Ayarlar</source>
-        <translation type="unfinished">Tənzimləmələr</translation>
+        <translation>Tənzimləmələr</translation>
     </message>
     <message>
         <source>Satış</source>
-        <translation type="unfinished">Satış</translation>
+        <translation>Satış</translation>
     </message>
     <message>
         <source>Ödeme</source>
-        <translation type="unfinished">Ödəniş</translation>
+        <translation>Ödəniş</translation>
     </message>
     <message>
         <source>Bekleyen Satışlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözlədilən satışlar</translation>
     </message>
     <message>
         <source>Entegrasyon</source>
-        <translation type="unfinished">İnteqrasiya</translation>
+        <translation>İnteqrasiya</translation>
     </message>
     <message>
         <source>Bağlı Aygıtlar</source>
-        <translation type="unfinished">Qoşulmuş cihazlar</translation>
+        <translation>Qoşulmuş cihazlar</translation>
     </message>
     <message>
         <source>Tercihler</source>
-        <translation type="unfinished">Seçimlər</translation>
+        <translation>Seçimlər</translation>
     </message>
 </context>
 <context>
@@ -187,380 +187,380 @@ Yenidən cəhd edilsin?</translation>
     </message>
     <message>
         <source>MPOS 15A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPOS 15A</translation>
     </message>
     <message>
         <source>MPOS 16A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPOS 16A</translation>
     </message>
     <message>
         <source>iPOS S78B</source>
-        <translation type="unfinished"></translation>
+        <translation>iPOS S78B</translation>
     </message>
     <message>
         <source>Hengyu S60D (göstergeli)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hengyu S60D (displeyli)</translation>
     </message>
     <message>
         <source>Escort (göstergeli)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escort (displeyli)</translation>
     </message>
     <message>
         <source>Toshiba 67 tuşlu</source>
-        <translation type="unfinished"></translation>
+        <translation>Toshiba, 67 düyməli</translation>
     </message>
     <message>
         <source>MPOS</source>
-        <translation type="unfinished"></translation>
+        <translation>MPOS</translation>
     </message>
     <message>
         <source>CD7220</source>
-        <translation type="unfinished"></translation>
+        <translation>CD7220</translation>
     </message>
     <message>
         <source>iPOS (klavyeli, iki gösterge)</source>
-        <translation type="unfinished"></translation>
+        <translation>iPOS (klaviaturalı, iki displey)</translation>
     </message>
     <message>
         <source>IBM SurePOS 500</source>
-        <translation type="unfinished"></translation>
+        <translation>IBM SurePOS 500</translation>
     </message>
     <message>
         <source>Possify PL100F</source>
-        <translation type="unfinished"></translation>
+        <translation>Possify PL100F</translation>
     </message>
     <message>
         <source>Inter Eco LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter Eco LCD</translation>
     </message>
     <message>
         <source>CAS ER Jr</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS ER Jr</translation>
     </message>
     <message>
         <source>DL / Mettler Toledo 8300</source>
-        <translation type="unfinished"></translation>
+        <translation>DL / Mettler Toledo 8300</translation>
     </message>
     <message>
         <source>Genel ses modemi</source>
-        <translation type="unfinished"></translation>
+        <translation>Ümumi səs modemi</translation>
     </message>
     <message>
         <source>Hugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Hugin</translation>
     </message>
     <message>
         <source>FMU (yalnızca kayıt)</source>
-        <translation type="unfinished"></translation>
+        <translation>FMU (yalnız jurnala yazır)</translation>
     </message>
     <message>
         <source>Yazıcıya bağlı çekmece</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerə qoşulmuş pul qutusu</translation>
     </message>
     <message>
         <source>IBM SurePOS 500 (göstergenin portunda)</source>
-        <translation type="unfinished"></translation>
+        <translation>IBM SurePOS 500 (displeyin portunda)</translation>
     </message>
     <message>
         <source>Epson TM-H6000III</source>
-        <translation type="unfinished"></translation>
+        <translation>Epson TM-H6000III</translation>
     </message>
     <message>
         <source>IBM 4610</source>
-        <translation type="unfinished"></translation>
+        <translation>IBM 4610</translation>
     </message>
     <message>
         <source>Genel termal yazıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Ümumi termal printer</translation>
     </message>
     <message>
         <source>Inter INT295 (Star SP298)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter INT295 (Star SP298)</translation>
     </message>
     <message>
         <source>Perkon PS4200</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkon PS4200</translation>
     </message>
     <message>
         <source>Hengyu klavyenin göstergesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hengyu klaviaturasının displeyi</translation>
     </message>
     <message>
         <source>Escort klavyenin göstergesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Escort klaviaturasının displeyi</translation>
     </message>
 </context>
 <context>
     <name>DeviceSection</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished"></translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>Genişlik</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoxla</translation>
     </message>
     <message>
         <source>Göstergeli klavyeler müşteri göstergesinin portunu kullanır (boşsa SttyS3|9600); diğerleri bilgisayar klavyesi gibi bağlanır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Displeyli klaviaturalar müştəri displeyinin portundan istifadə edir (boşdursa, SttyS3|9600); digərləri kompüter klaviaturası kimi qoşulur.</translation>
     </message>
     <message>
         <source>IBM SurePOS 500 çekmecesi müşteri göstergesinin portundan, yazıcıya bağlı çekmece fiş yazıcısından açılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>IBM SurePOS 500 pul qutusu müştəri displeyinin portundan, printerə qoşulmuş pul qutusu isə çek printerindən açılır.</translation>
     </message>
     <message>
         <source>Port boş bırakılırsa fiş yazıcısının portu kullanılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port boş qalarsa, çek printerinin portu istifadə olunur.</translation>
     </message>
     <message>
         <source>Göstergeli POS klavyeleri de bu portu kullanır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Displeyli POS klaviaturaları da bu portdan istifadə edir.</translation>
     </message>
     <message>
         <source>Yok (bilgisayar klavyesi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoxdur (kompüter klaviaturası)</translation>
     </message>
     <message>
         <source>Yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoxdur</translation>
     </message>
     <message>
         <source>Tanınmayan model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanınmayan model: %1</translation>
     </message>
     <message>
         <source>Model seçilmedi</source>
-        <translation type="unfinished"></translation>
+        <translation>Model seçilməyib</translation>
     </message>
     <message>
         <source>%1 sütun</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sütun</translation>
     </message>
     <message>
         <source>%1 sütun (küçük yazıda %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sütun (kiçik şriftdə %2)</translation>
     </message>
     <message>
         <source>Test ediliyor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoxlanılır...</translation>
     </message>
     <message>
         <source>Başarılı</source>
-        <translation type="unfinished"></translation>
+        <translation>Uğurlu</translation>
     </message>
     <message>
         <source>Başarısız</source>
-        <translation type="unfinished"></translation>
+        <translation>Uğursuz</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>karşılama satırı %1</source>
-        <translation type="unfinished"></translation>
+        <translation>salamlama sətri %1</translation>
     </message>
     <message>
         <source>kapanış satırı %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vidalaşma sətri %1</translation>
     </message>
     <message>
         <source>kasa kapalı satırı %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;kassa bağlıdır&quot; sətri %1</translation>
     </message>
     <message>
         <source>Fiş yazıcısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Çek printeri</translation>
     </message>
     <message>
         <source>Fatura yazıcısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesab printeri</translation>
     </message>
     <message>
         <source>Müşteri göstergesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Müştəri displeyi</translation>
     </message>
     <message>
         <source>Para çekmecesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pul qutusu</translation>
     </message>
     <message>
         <source>Terazi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tərəzi</translation>
     </message>
     <message>
         <source>Barkod okuyucu</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkod oxuyucu</translation>
     </message>
     <message>
         <source>Arayan numara (Caller ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zəng edənin nömrəsi (Caller ID)</translation>
     </message>
     <message>
         <source>POS klavyesi</source>
-        <translation type="unfinished"></translation>
+        <translation>POS klaviaturası</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: port seçilmedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: port seçilməyib.</translation>
     </message>
     <message>
         <source>%1: bu gösterge POS klavyesinin üzerindedir; POS klavyesi olarak da %2 seçin.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bu displey POS klaviaturasının üzərindədir; POS klaviaturası kimi də %2 seçin.</translation>
     </message>
     <message>
         <source>%1: bu çekmece müşteri göstergesinin portundan açılır; göstergenin portunu girin.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bu pul qutusu müştəri displeyinin portundan açılır; displeyin portunu daxil edin.</translation>
     </message>
     <message>
         <source>%1: %2 %3 karakter; gösterge %4 karakter gösterir ve satırı &quot;%5&quot; olarak keser. Satırı kısaltın.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 simvoldur; displey %4 simvol göstərir və sətri &quot;%5&quot; kimi kəsir. Sətri qısaldın.</translation>
     </message>
     <message>
         <source>%1: müşteri kartı ön eki 0 ile %2 arasında bir karakter kodu olmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: müştəri kartının prefiksi 0 ilə %2 arasında simvol kodu olmalıdır.</translation>
     </message>
 </context>
 <context>
     <name>DevicesPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Bağlı Aygıtlar</source>
-        <translation type="unfinished">Qoşulmuş cihazlar</translation>
+        <translation>Qoşulmuş cihazlar</translation>
     </message>
     <message>
         <source>Fiş başlığı ve alt satırları</source>
-        <translation type="unfinished"></translation>
+        <translation>Çekin başlığı və alt sətirləri</translation>
     </message>
     <message>
         <source>Başlık 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlıq 1</translation>
     </message>
     <message>
         <source>Başlık 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlıq 2</translation>
     </message>
     <message>
         <source>Başlık 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlıq 3</translation>
     </message>
     <message>
         <source>Başlık 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlıq 4</translation>
     </message>
     <message>
         <source>Alt satır 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt sətir 1</translation>
     </message>
     <message>
         <source>Alt satır 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt sətir 2</translation>
     </message>
     <message>
         <source>Gösterge satırları</source>
-        <translation type="unfinished"></translation>
+        <translation>Displey sətirləri</translation>
     </message>
     <message>
         <source>Donanım akış denetimi (RTS/CTS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat axın nəzarəti (RTS/CTS)</translation>
     </message>
     <message>
         <source>Karşılama 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salamlama 1</translation>
     </message>
     <message>
         <source>Karşılama 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salamlama 2</translation>
     </message>
     <message>
         <source>Kapanış 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidalaşma 1</translation>
     </message>
     <message>
         <source>Kapanış 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidalaşma 2</translation>
     </message>
     <message>
         <source>Kasa kapalı 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassa bağlıdır 1</translation>
     </message>
     <message>
         <source>Kasa kapalı 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassa bağlıdır 2</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished"></translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>Klavye</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatura</translation>
     </message>
     <message>
         <source>Müşteri kartı ön eki (karakter kodu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Müştəri kartının prefiksi (simvol kodu)</translation>
     </message>
     <message>
         <source>Programlanabilir tuşların adları</source>
-        <translation type="unfinished"></translation>
+        <translation>Proqramlaşdırılan düymələrin adları</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished"></translation>
+        <translation>Yadda saxla</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>Bir aygıt testi sürüyor; bittikten sonra kaydedin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz yoxlanılır; bitdikdən sonra yadda saxlayın.</translation>
     </message>
     <message>
         <source>Kaydedildi; aygıtlar yeni ayarlarla kuruldu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yadda saxlanıldı; cihazlar yeni tənzimləmələrlə quruldu.</translation>
     </message>
     <message>
         <source>%1 açılamadı (port %2); satış ekranı onsuz çalışır.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açılmadı (port %2); satış ekranı onsuz işləyir.</translation>
     </message>
     <message>
         <source>Gösterge satır başına %1 karakter gösterir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Displey hər sətirdə %1 simvol göstərir.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; göstergede &quot;%2&quot; olarak kesilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; displeydə &quot;%2&quot; kimi kəsilir.</translation>
     </message>
     <message>
         <source>ön ek yok</source>
-        <translation type="unfinished"></translation>
+        <translation>prefiks yoxdur</translation>
     </message>
     <message>
         <source>görünmeyen karakter</source>
-        <translation type="unfinished"></translation>
+        <translation>görünməyən simvol</translation>
     </message>
 </context>
 <context>
@@ -590,30 +590,30 @@ Yenidən cəhd edilsin?</translation>
     <name>DrawerJob</name>
     <message>
         <source>Çekmece açılamadı</source>
-        <translation type="unfinished"></translation>
+        <translation>Pul qutusu açılmadı</translation>
     </message>
 </context>
 <context>
     <name>EntryDialog</name>
     <message>
         <source>Değer Giriniz</source>
-        <translation type="unfinished"></translation>
+        <translation>Dəyəri daxil edin</translation>
     </message>
     <message>
         <source>Yüzde (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faiz (%)</translation>
     </message>
     <message>
         <source>Tutar</source>
-        <translation type="unfinished"></translation>
+        <translation>Məbləğ</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished"></translation>
+        <translation>İmtina</translation>
     </message>
     <message>
         <source>Tamam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -670,143 +670,143 @@ Yenidən cəhd edilsin?</translation>
     <name>IntegrationPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Entegrasyon</source>
-        <translation type="unfinished">İnteqrasiya</translation>
+        <translation>İnteqrasiya</translation>
     </message>
     <message>
         <source>REST sunucusu (ana terminal)</source>
-        <translation type="unfinished"></translation>
+        <translation>REST serveri (əsas terminal)</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished"></translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Durum</source>
-        <translation type="unfinished"></translation>
+        <translation>Vəziyyət</translation>
     </message>
     <message>
         <source>Etkin oturumlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv sessiyalar</translation>
     </message>
     <message>
         <source>Ayar dosyası</source>
-        <translation type="unfinished"></translation>
+        <translation>Tənzimləmə faylı</translation>
     </message>
     <message>
         <source>Yeniden başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenidən başlat</translation>
     </message>
     <message>
         <source>Güncelleme</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləmə</translation>
     </message>
     <message>
         <source>Güncelleme adresi</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləmə ünvanı</translation>
     </message>
     <message>
         <source>örn. https://guncelleme.ornek/_update/</source>
-        <translation type="unfinished"></translation>
+        <translation>məs. https://guncelleme.ornek/_update/</translation>
     </message>
     <message>
         <source>Kapsam</source>
-        <translation type="unfinished"></translation>
+        <translation>Əhatə</translation>
     </message>
     <message>
         <source>virgülle ayrılmış adlar</source>
-        <translation type="unfinished"></translation>
+        <translation>vergüllə ayrılmış adlar</translation>
     </message>
     <message>
         <source>Güvenilen sertifikalar (PEM dosyası)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etibarlı sertifikatlar (PEM faylı)</translation>
     </message>
     <message>
         <source>Şimdi kontrol et</source>
-        <translation type="unfinished"></translation>
+        <translation>İndi yoxla</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished"></translation>
+        <translation>Yadda saxla</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>Kaydedildi; güncelleme ayarları sonraki kontrolde kullanılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yadda saxlanıldı; yeniləmə tənzimləmələri növbəti yoxlamada istifadə olunacaq.</translation>
     </message>
     <message>
         <source>Bu terminal ana terminal değil; REST sunucusu yalnızca ana terminalde (PostgreSQL) çalışır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu terminal əsas terminal deyil; REST serveri yalnız əsas terminalda (PostgreSQL) işləyir.</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Dinliyor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinləyir</translation>
     </message>
     <message>
         <source>Dinlemiyor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinləmir: %1</translation>
     </message>
     <message>
         <source>REST sunucusu yeniden başlatıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>REST serveri yenidən başladıldı.</translation>
     </message>
     <message>
         <source>REST sunucusu yeniden başlatılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>REST serverini yenidən başlatmaq mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>Kontrol edilemedi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoxlamaq mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>Yeni sürüm yok (mevcut sürüm %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni versiya yoxdur (cari versiya %1).</translation>
     </message>
     <message>
         <source>Bulunan sürüm: %1 (mevcut sürüm %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapılan versiya: %1 (cari versiya %2).</translation>
     </message>
     <message>
         <source>Kritik sürüm: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritik versiya: %1.</translation>
     </message>
     <message>
         <source>Güncelleme sunucusuna soruluyor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləmə serverinə sorğu göndərilir...</translation>
     </message>
     <message>
         <source>Kritik güncelleştirme yapılmadı; program bir sonraki açılışta yeniden soracak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritik yeniləmə edilmədi; proqram növbəti açılışda yenidən soruşacaq.</translation>
     </message>
     <message>
         <source>%1 indiriliyor...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 endirilir...</translation>
     </message>
     <message>
         <source>Güncelleyici başlatıldı; program kapanıyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləyici başladıldı; proqram bağlanır.</translation>
     </message>
     <message>
         <source>Güncelleştirme başlatılamadı; program çalışmaya devam ediyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləməni başlatmaq mümkün olmadı; proqram işləməyə davam edir.</translation>
     </message>
     <message>
         <source>Güncelleştirme istenmedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləmədən imtina edildi.</translation>
     </message>
 </context>
 <context>
@@ -824,314 +824,314 @@ Yenidən cəhd edilsin?</translation>
     <name>PausedSalesPage</name>
     <message>
         <source>Bekleyen Satışlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözlədilən satışlar</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>[ Perakende ]</source>
-        <translation type="unfinished">[ Pərakəndə ]</translation>
+        <translation>[ Pərakəndə ]</translation>
     </message>
     <message>
         <source>Bekleyen satış yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözlədilən satış yoxdur.</translation>
     </message>
 </context>
 <context>
     <name>PaymentPage</name>
     <message>
         <source>Ödeme</source>
-        <translation type="unfinished">Ödəniş</translation>
+        <translation>Ödəniş</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>Kalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Qalan</translation>
     </message>
     <message>
         <source>Ödenen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödənilib</translation>
     </message>
     <message>
         <source>Alınan tutar</source>
-        <translation type="unfinished"></translation>
+        <translation>Alınan məbləğ</translation>
     </message>
     <message>
         <source>PARA ÜSTÜ</source>
-        <translation type="unfinished"></translation>
+        <translation>QALIQ</translation>
     </message>
     <message>
         <source>Yeni Satış</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni satış</translation>
     </message>
 </context>
 <context>
     <name>PortSpec</name>
     <message>
         <source>seri port seçilmedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>ardıcıl port seçilməyib.</translation>
     </message>
     <message>
         <source>seri port adında &quot;|&quot; olamaz: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ardıcıl portun adında &quot;|&quot; ola bilməz: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>baud hızı 1 ile %1 arasında bir sayı olmalı (örneğin 9600), &quot;%2&quot; değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>baud sürəti 1 ilə %1 arasında ədəd olmalıdır (məsələn, 9600), &quot;%2&quot; yox.</translation>
     </message>
     <message>
         <source>TCP için sunucu adı ya da IP adresi girilmedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP üçün server adı və ya IP ünvanı daxil edilməyib.</translation>
     </message>
     <message>
         <source>TCP sunucu adı geçersiz: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP server adı yanlışdır: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>TCP portu 1 ile 65535 arasında bir sayı olmalı, &quot;%1&quot; değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP portu 1 ilə 65535 arasında ədəd olmalıdır, &quot;%1&quot; yox.</translation>
     </message>
     <message>
         <source>Bluetooth adresi 00:11:22:33:44:55 biçiminde olmalı, &quot;%1&quot; değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ünvanı 00:11:22:33:44:55 formatında olmalıdır, &quot;%1&quot; yox.</translation>
     </message>
 </context>
 <context>
     <name>PortSpecEdit</name>
     <message>
         <source>Yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoxdur</translation>
     </message>
     <message>
         <source>Seri port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardıcıl port</translation>
     </message>
     <message>
         <source>TCP/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud</translation>
     </message>
     <message>
         <source>Sunucu ya da IP adresi</source>
-        <translation type="unfinished"></translation>
+        <translation>Server və ya IP ünvanı</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Elle yazılmış</source>
-        <translation type="unfinished"></translation>
+        <translation>Əl ilə yazılmış</translation>
     </message>
 </context>
 <context>
     <name>PreferenceSettings</name>
     <message>
         <source>Dil tr, az, ru, en ya da boş olmalı, &quot;%1&quot; değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil tr, az, ru, en və ya boş olmalıdır, &quot;%1&quot; yox.</translation>
     </message>
     <message>
         <source>Tema seçilmedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mövzu seçilməyib.</translation>
     </message>
     <message>
         <source>Yazı boyu %1 ile %2 punto arasında olmalı, %3 değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şrift ölçüsü %1 ilə %2 punkt arasında olmalıdır, %3 yox.</translation>
     </message>
     <message>
         <source>Ekran ölçeği otomatik (-1) ya da %1 ile %2 arasında olmalı, %3 değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran miqyası avtomatik (-1) və ya %1 ilə %2 arasında olmalıdır, %3 yox.</translation>
     </message>
     <message>
         <source>Ürün kutusu görünümü 0 ya da 1 olmalı, %1 değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsul qutularının görünüşü 0 və ya 1 olmalıdır, %1 yox.</translation>
     </message>
     <message>
         <source>Günlük düzeyi %1 ile %2 arasında olmalı, %3 değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal səviyyəsi %1 ilə %2 arasında olmalıdır, %3 yox.</translation>
     </message>
     <message>
         <source>Kasa numarası %1 ile %2 arasında olmalı, %3 değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassa nömrəsi %1 ilə %2 arasında olmalıdır, %3 yox.</translation>
     </message>
     <message>
         <source>dil</source>
-        <translation type="unfinished"></translation>
+        <translation>dil</translation>
     </message>
     <message>
         <source>tema</source>
-        <translation type="unfinished"></translation>
+        <translation>mövzu</translation>
     </message>
     <message>
         <source>yazı boyu</source>
-        <translation type="unfinished"></translation>
+        <translation>şrift ölçüsü</translation>
     </message>
     <message>
         <source>ekran ölçeği</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran miqyası</translation>
     </message>
     <message>
         <source>ekran klavyesi</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran klaviaturası</translation>
     </message>
     <message>
         <source>ürün kutuları</source>
-        <translation type="unfinished"></translation>
+        <translation>məhsul qutuları</translation>
     </message>
 </context>
 <context>
     <name>PreferencesPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Tercihler</source>
-        <translation type="unfinished">Seçimlər</translation>
+        <translation>Seçimlər</translation>
     </message>
     <message>
         <source>Dil *</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil *</translation>
     </message>
     <message>
         <source>Tema *</source>
-        <translation type="unfinished"></translation>
+        <translation>Mövzu *</translation>
     </message>
     <message>
         <source>Yazı boyu (punto) *</source>
-        <translation type="unfinished"></translation>
+        <translation>Şrift ölçüsü (punkt) *</translation>
     </message>
     <message>
         <source>Ekran ölçeği *</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran miqyası *</translation>
     </message>
     <message>
         <source>Otomatik</source>
-        <translation type="unfinished"></translation>
+        <translation>Avtomatik</translation>
     </message>
     <message>
         <source>Ekran klavyesi *</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran klaviaturası *</translation>
     </message>
     <message>
         <source>Açık</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıq</translation>
     </message>
     <message>
         <source>Ürün kutuları *</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsul qutuları *</translation>
     </message>
     <message>
         <source>Günlük düzeyi</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal səviyyəsi</translation>
     </message>
     <message>
         <source>Kasa numarası</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassa nömrəsi</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished"></translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>* işaretli ayarlar program yeniden başlatılınca geçerli olur; günlük düzeyi ve kasa numarası hemen.</source>
-        <translation type="unfinished"></translation>
+        <translation>* ilə işarələnmiş tənzimləmələr proqram yenidən başladılanda qüvvəyə minir; jurnal səviyyəsi və kassa nömrəsi isə dərhal.</translation>
     </message>
     <message>
         <source>Yeniden başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenidən başlat</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished"></translation>
+        <translation>Yadda saxla</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>Türkçe</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>Azərbaycanca</source>
-        <translation type="unfinished"></translation>
+        <translation>Azərbaycanca</translation>
     </message>
     <message>
         <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Çeviri yok (sistemin dili)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tərcümə yoxdur (sistemin dili)</translation>
     </message>
     <message>
         <source>Ad, fiyat ve resim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad, qiymət və şəkil</translation>
     </message>
     <message>
         <source>Yalnızca ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnız ad</translation>
     </message>
     <message>
         <source>0 İz (trace)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 İz (trace)</translation>
     </message>
     <message>
         <source>1 Ayrıntılı (debug)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ətraflı (debug)</translation>
     </message>
     <message>
         <source>2 Bilgi</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Məlumat</translation>
     </message>
     <message>
         <source>3 Uyarı</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Xəbərdarlıq</translation>
     </message>
     <message>
         <source>4 Hata</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Xəta</translation>
     </message>
     <message>
         <source>5 Ölümcül hata</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Ölümcül xəta</translation>
     </message>
     <message>
         <source>6 Kapalı</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Söndürülüb</translation>
     </message>
     <message>
         <source>%1 (programda yok)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (proqramda yoxdur)</translation>
     </message>
     <message>
         <source>Kaydedildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yadda saxlanıldı.</translation>
     </message>
     <message>
         <source>Kaydedildi. Yeniden başlatınca geçerli olacak: %1. &quot;Yeniden başlat&quot; ile şimdi başlatabilirsiniz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yadda saxlanıldı. Yenidən başladandan sonra qüvvəyə minəcək: %1. &quot;Yenidən başlat&quot; ilə indi başlada bilərsiniz.</translation>
     </message>
     <message>
         <source>Program yeniden başlatılamadı; bu oturum açık kalıyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proqramı yenidən başlatmaq mümkün olmadı; bu sessiya açıq qalır.</translation>
     </message>
 </context>
 <context>
@@ -1149,97 +1149,97 @@ Yenidən cəhd edilsin?</translation>
     <name>RPBase</name>
     <message>
         <source>Veritabanına yazılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazasına yazmaq mümkün olmadı.</translation>
     </message>
     <message>
         <source>Veritabanı hatası: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazası xətası: %1</translation>
     </message>
     <message>
         <source>Satış açık değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış açıq deyil.</translation>
     </message>
     <message>
         <source>Satışın durumu değiştirilemez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satışın vəziyyətini dəyişmək olmaz.</translation>
     </message>
     <message>
         <source>Satışın durumu başka bir yerde değişmiş.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satışın vəziyyəti başqa yerdə dəyişdirilib.</translation>
     </message>
     <message>
         <source>Satış başka bir yerde kapanmış.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış başqa yerdə bağlanıb.</translation>
     </message>
 </context>
 <context>
     <name>ReceiptBuilder</name>
     <message>
         <source>Tarih: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarix: %1</translation>
     </message>
     <message>
         <source>Saat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat: %1</translation>
     </message>
     <message>
         <source>Fiş No: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Çek No: %1</translation>
     </message>
     <message>
         <source>Ref: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref: %1</translation>
     </message>
     <message>
         <source>Kasiyer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassir: %1</translation>
     </message>
     <message>
         <source>Masa: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa: %1</translation>
     </message>
     <message>
         <source>Müşteri: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Müştəri: %1</translation>
     </message>
     <message>
         <source>İndirim</source>
-        <translation type="unfinished"></translation>
+        <translation>Endirim</translation>
     </message>
     <message>
         <source>ARA TOPLAM</source>
-        <translation type="unfinished"></translation>
+        <translation>ARALIQ CƏM</translation>
     </message>
     <message>
         <source>İNDİRİM</source>
-        <translation type="unfinished"></translation>
+        <translation>ENDİRİM</translation>
     </message>
     <message>
         <source>TOPLAM</source>
-        <translation type="unfinished"></translation>
+        <translation>CƏMİ</translation>
     </message>
     <message>
         <source>KDV %%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ƏDV %%1</translation>
     </message>
     <message>
         <source>Matrah %1  KDV %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza %1  ƏDV %2</translation>
     </message>
     <message>
         <source>PARA ÜSTÜ</source>
-        <translation type="unfinished"></translation>
+        <translation>QALIQ</translation>
     </message>
     <message>
         <source>YALNIZ: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>YALNIZ: %1</translation>
     </message>
 </context>
 <context>
     <name>ReceiptJob</name>
     <message>
         <source>Fiş yazdırılamadı</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeki çap etmək mümkün olmadı</translation>
     </message>
 </context>
 <context>
@@ -1354,356 +1354,356 @@ Yenidən cəhd edilsin?</translation>
     </message>
     <message>
         <source>Veritabanı Adı</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazasının adı</translation>
     </message>
     <message>
         <source>Örnek katalog yükle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nümunə kataloqu yüklə</translation>
     </message>
     <message>
         <source>Örnek katalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Nümunə kataloq</translation>
     </message>
     <message>
         <source>Önce veritabanını hazırlayın (Create Schema): örnek katalog bir veritabanına yüklenir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Əvvəlcə verilənlər bazasını hazırlayın (Sxem yarat): nümunə kataloq verilənlər bazasına yüklənir.</translation>
     </message>
     <message>
         <source>Örnek katalog yüklendi: %1 ürün.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nümunə kataloq yükləndi: %1 məhsul.</translation>
     </message>
 </context>
 <context>
     <name>Sale</name>
     <message>
         <source>Açık satış yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıq satış yoxdur.</translation>
     </message>
     <message>
         <source>Önce bir satır seçin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Əvvəlcə sətir seçin.</translation>
     </message>
     <message>
         <source>Seçilen satır satışta yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilmiş sətir satışda yoxdur.</translation>
     </message>
     <message>
         <source>Satır tutarı çok büyük: en çok %1 olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sətir məbləği çox böyükdür: ən çox %1 ola bilər.</translation>
     </message>
     <message>
         <source>Satış toplamı çok büyük: en çok %1 olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satışın cəmi çox böyükdür: ən çox %1 ola bilər.</translation>
     </message>
     <message>
         <source>Açık satış okunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıq satışı oxumaq mümkün olmadı.</translation>
     </message>
     <message>
         <source>Ürün bulunamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsul tapılmadı: %1</translation>
     </message>
     <message>
         <source>Miktar sıfırdan büyük olmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miqdar sıfırdan böyük olmalıdır.</translation>
     </message>
     <message>
         <source>Miktar en çok %1 olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miqdar ən çox %1 ola bilər.</translation>
     </message>
     <message>
         <source>Ürünün fiyatı geçersiz: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsulun qiyməti yanlışdır: %1</translation>
     </message>
     <message>
         <source>İndirim negatif olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endirim mənfi ola bilməz.</translation>
     </message>
     <message>
         <source>İndirim yüzde 100&apos;ü aşamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endirim 100 faizi keçə bilməz.</translation>
     </message>
     <message>
         <source>Bu işlem için yetki gerekiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu əməliyyat üçün səlahiyyət lazımdır.</translation>
     </message>
     <message>
         <source>İndirim satır tutarını aşamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endirim sətir məbləğini keçə bilməz.</translation>
     </message>
     <message>
         <source>Satışta ürün yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satışda məhsul yoxdur.</translation>
     </message>
     <message>
         <source>İndirim satış tutarını aşamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endirim satış məbləğini keçə bilməz.</translation>
     </message>
     <message>
         <source>Not en çok %1 karakter olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qeyd ən çox %1 simvol ola bilər.</translation>
     </message>
     <message>
         <source>Önce açık satışı bekletin ya da bitirin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Əvvəlcə açıq satışı gözlədin və ya bitirin.</translation>
     </message>
     <message>
         <source>Bekleyen satış bulunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözlədilən satış tapılmadı.</translation>
     </message>
     <message>
         <source>Ödeme tutarı sıfır olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödəniş məbləği sıfır ola bilməz.</translation>
     </message>
     <message>
         <source>Ödeme tutarı negatif olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödəniş məbləği mənfi ola bilməz.</translation>
     </message>
     <message>
         <source>Satışın ödemesi tamam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış tam ödənilib.</translation>
     </message>
     <message>
         <source>%1 ile kalan tutardan (%2) fazla ödeme alınamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ilə qalan məbləğdən (%2) artıq ödəniş alına bilməz.</translation>
     </message>
     <message>
         <source>Ödeme tamamlanmadı: kalan %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödəniş tamamlanmadı: qalan %1.</translation>
     </message>
 </context>
 <context>
     <name>SaleDisplay</name>
     <message>
         <source>TOPLAM</source>
-        <translation type="unfinished"></translation>
+        <translation>CƏMİ</translation>
     </message>
     <message>
         <source>PARA ÜSTÜ</source>
-        <translation type="unfinished"></translation>
+        <translation>QALIQ</translation>
     </message>
 </context>
 <context>
     <name>SaleInput</name>
     <message>
         <source>Miktar sayı olmalı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miqdar ədəd olmalıdır: %1</translation>
     </message>
     <message>
         <source>Miktar negatif olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miqdar mənfi ola bilməz.</translation>
     </message>
     <message>
         <source>Miktar en çok üç ondalık basamak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miqdarda vergüldən sonra ən çox üç rəqəm ola bilər.</translation>
     </message>
     <message>
         <source>Miktar sıfır olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miqdar sıfır ola bilməz.</translation>
     </message>
     <message>
         <source>Miktar en çok %1 olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miqdar ən çox %1 ola bilər.</translation>
     </message>
     <message>
         <source>Tutar sayı olmalı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Məbləğ ədəd olmalıdır: %1</translation>
     </message>
     <message>
         <source>Tutar negatif olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məbləğ mənfi ola bilməz.</translation>
     </message>
     <message>
         <source>Tutar en çok iki ondalık basamak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məbləğdə vergüldən sonra ən çox iki rəqəm ola bilər.</translation>
     </message>
     <message>
         <source>Tutar en çok %1 olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məbləğ ən çox %1 ola bilər.</translation>
     </message>
     <message>
         <source>Yüzde sayı olmalı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faiz ədəd olmalıdır: %1</translation>
     </message>
     <message>
         <source>Yüzde negatif olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faiz mənfi ola bilməz.</translation>
     </message>
     <message>
         <source>Yüzde en çok iki ondalık basamak alır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faizdə vergüldən sonra ən çox iki rəqəm ola bilər.</translation>
     </message>
     <message>
         <source>İndirim yüzde 100&apos;ü aşamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endirim 100 faizi keçə bilməz.</translation>
     </message>
     <message>
         <source>Barkod boş.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkod boşdur.</translation>
     </message>
     <message>
         <source>Barkod geçersiz karakter içeriyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkodda yanlış simvol var.</translation>
     </message>
     <message>
         <source>Barkod çok uzun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkod çox uzundur.</translation>
     </message>
 </context>
 <context>
     <name>SaleScreen</name>
     <message>
         <source>Ürün bulunamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsul tapılmadı: %1</translation>
     </message>
     <message>
         <source>Tartıdan ağırlık okunamadı: elle girin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tərəzidən çəki oxunmadı: əl ilə daxil edin.</translation>
     </message>
     <message>
         <source>%1: ağırlık (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: çəki (%2)</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kq</translation>
     </message>
     <message>
         <source>Önce bir satır seçin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Əvvəlcə sətir seçin.</translation>
     </message>
     <message>
         <source>Miktar</source>
-        <translation type="unfinished"></translation>
+        <translation>Miqdar</translation>
     </message>
     <message>
         <source>Satış indirimi</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış endirimi</translation>
     </message>
     <message>
         <source>Satır indirimi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sətir endirimi</translation>
     </message>
     <message>
         <source>Not</source>
-        <translation type="unfinished"></translation>
+        <translation>Qeyd</translation>
     </message>
     <message>
         <source>Satış iptal edilsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış ləğv edilsin?</translation>
     </message>
     <message>
         <source>Bekleyen satış yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözlədilən satış yoxdur.</translation>
     </message>
     <message>
         <source>Kart ile ödeme türü tanımlı değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartla ödəniş növü təyin edilməyib.</translation>
     </message>
     <message>
         <source>Fiş</source>
-        <translation type="unfinished"></translation>
+        <translation>Çek</translation>
     </message>
     <message>
         <source>Tekrar dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenidən cəhd et</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
 </context>
 <context>
     <name>SaleToolBar</name>
     <message>
         <source>Miktar</source>
-        <translation type="unfinished"></translation>
+        <translation>Miqdar</translation>
     </message>
     <message>
         <source>İndirim</source>
-        <translation type="unfinished"></translation>
+        <translation>Endirim</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Not</source>
-        <translation type="unfinished"></translation>
+        <translation>Qeyd</translation>
     </message>
     <message>
         <source>Satış İndirimi</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış endirimi</translation>
     </message>
     <message>
         <source>İptal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ləğv et</translation>
     </message>
     <message>
         <source>Barkod</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkod</translation>
     </message>
 </context>
 <context>
     <name>SampleCatalogue</name>
     <message>
         <source>Katalog okunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataloqu oxumaq mümkün olmadı.</translation>
     </message>
     <message>
         <source>Katalog boş değil: örnek katalog yalnızca boş bir kataloğa yüklenir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataloq boş deyil: nümunə kataloq yalnız boş kataloqa yüklənir.</translation>
     </message>
     <message>
         <source>Kategori yazılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriyanı yazmaq mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>Grup yazılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qrupu yazmaq mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>Resim yazılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkli yazmaq mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>Ürün yazılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsulu yazmaq mümkün olmadı: %1</translation>
     </message>
 </context>
 <context>
     <name>Schema</name>
     <message>
         <source>Veritabanı açılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazasını açmaq mümkün olmadı.</translation>
     </message>
     <message>
         <source>Veritabanı kilitlenemedi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazasını kilidləmək mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>Veritabanının şema sürümü okunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazasının sxem versiyasını oxumaq mümkün olmadı.</translation>
     </message>
     <message>
         <source>Veritabanı bu programdan yeni (şema sürümü %1, program en çok %2 sürümünü tanıyor). Veritabanına dokunulmadı; lütfen programı güncelleyin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazası bu proqramdan yenidir (sxem versiyası %1, proqram ən çox %2 versiyasını tanıyır). Verilənlər bazasına toxunulmadı; zəhmət olmasa, proqramı yeniləyin.</translation>
     </message>
     <message>
         <source>Veritabanı %1 sürümüne yükseltilemedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazasını %1 versiyasına yüksəltmək mümkün olmadı.</translation>
     </message>
     <message>
         <source>Program sürümü veritabanına yazılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proqram versiyasını verilənlər bazasına yazmaq mümkün olmadı.</translation>
     </message>
     <message>
         <source>Şema sürümü veritabanına yazılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sxem versiyasını verilənlər bazasına yazmaq mümkün olmadı.</translation>
     </message>
     <message>
         <source>Veritabanı değişiklikleri kaydedilemedi (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazasındakı dəyişiklikləri yadda saxlamaq mümkün olmadı (%1).</translation>
     </message>
 </context>
 <context>
@@ -1717,84 +1717,84 @@ Yenidən cəhd edilsin?</translation>
     <name>SetupPages</name>
     <message>
         <source>Kaydedilmedi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yadda saxlanılmadı:</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Veritabanı türü (%1) bu kasa türüne uymuyor (%2 gerekli).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazasının növü (%1) bu kassa növünə uyğun deyil (%2 lazımdır).</translation>
     </message>
     <message>
         <source>Veritabanı açılamadı (%1, &quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər bazasını açmaq mümkün olmadı (%1, &quot;%2&quot;).</translation>
     </message>
     <message>
         <source>Kayıtlı depo türü (%1) kurulamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxlanılmış növdə (%1) verilənlər anbarı qurulmadı.</translation>
     </message>
     <message>
         <source>Bu kasanın kendi veritabanı yok (repositoryType %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kassanın öz verilənlər bazası yoxdur (repositoryType %1).</translation>
     </message>
     <message>
         <source>Örnek katalog yüklendi: %1 ürün.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nümunə kataloq yükləndi: %1 məhsul.</translation>
     </message>
 </context>
 <context>
     <name>TestDeviceOption</name>
     <message>
         <source>çekmece</source>
-        <translation type="unfinished"></translation>
+        <translation>pul qutusu</translation>
     </message>
     <message>
         <source>müşteri ekranı</source>
-        <translation type="unfinished"></translation>
+        <translation>müştəri displeyi</translation>
     </message>
     <message>
         <source>terazi</source>
-        <translation type="unfinished"></translation>
+        <translation>tərəzi</translation>
     </message>
     <message>
         <source>barkod okuyucu</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod oxuyucu</translation>
     </message>
     <message>
         <source>arayan numara göstergesi</source>
-        <translation type="unfinished"></translation>
+        <translation>zəng edənin nömrəsini göstərən cihaz</translation>
     </message>
     <message>
         <source>fiş yazıcısı</source>
-        <translation type="unfinished"></translation>
+        <translation>çek printeri</translation>
     </message>
     <message>
         <source>adisyon yazıcısı</source>
-        <translation type="unfinished"></translation>
+        <translation>hesab printeri</translation>
     </message>
     <message>
         <source>klavye</source>
-        <translation type="unfinished"></translation>
+        <translation>klaviatura</translation>
     </message>
     <message>
         <source>--test-device şunlardan birini bekler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--test-device bunlardan birini gözləyir: %1</translation>
     </message>
 </context>
 <context>
     <name>UpdateSettings</name>
     <message>
         <source>Güncelleme adresi https:// ile (bu makine için http:// ile de) başlayan bir adres olmalı, &quot;%1&quot; değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləmə ünvanı https:// ilə (bu kompüter üçün http:// ilə də) başlamalıdır, &quot;%1&quot; yox.</translation>
     </message>
     <message>
         <source>Sertifika dosyası bulunamadı: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sertifikat faylı tapılmadı: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Sertifika dosyasında PEM biçiminde sertifika yok: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sertifikat faylında PEM formatında sertifikat yoxdur: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1819,19 +1819,19 @@ Cari versiya %2</translation>
     </message>
     <message>
         <source>Güncelleme adresi (updateBaseUrl) girilmemiş</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləmə ünvanı (updateBaseUrl) daxil edilməyib</translation>
     </message>
     <message>
         <source>Güncelleme adresi (updateBaseUrl) kabul edilmedi: yalnız https (bu makine için http) olabilir</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləmə ünvanı (updateBaseUrl) qəbul edilmədi: yalnız https (bu kompüter üçün http) ola bilər</translation>
     </message>
     <message>
         <source>Güncelleme Sunucusuna Erişilemedi/Cevap Yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniləmə serverinə qoşulmaq olmadı/Cavab yoxdur</translation>
     </message>
     <message>
         <source>update.json dosyası geçersiz yada boş</source>
-        <translation type="unfinished"></translation>
+        <translation>update.json faylı yanlışdır və ya boşdur</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1927,7 @@ Cari versiya %2</translation>
     </message>
     <message>
         <source>Katalog boş. Ürünleri Stok Kartları&apos;ndan girin ya da Ayarlar &gt; Veritabanı sayfasında &quot;Örnek katalog yükle&quot; ile örnek kafe kataloğunu yükleyin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataloq boşdur. Məhsulları &quot;Mal kartları&quot; bölməsində daxil edin və ya Tənzimləmələr &gt; Verilənlər bazası səhifəsində &quot;Nümunə kataloqu yüklə&quot; ilə nümunə kafe kataloqunu yükləyin.</translation>
     </message>
 </context>
 <context>
