@@ -3,6 +3,7 @@
 #include "main/startup.h"
 #include "main/theme.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@
 // Most of them are read once at start-up; logLevel and tillNumber take effect at once.
 class PreferenceSettings
 {
+    Q_DECLARE_TR_FUNCTIONS(PreferenceSettings)
+
 public:
     // The same ranges start-up applies, so the page never stores what start-up would replace.
     static constexpr double FontBaseMin = MinFontBase;
