@@ -1,6 +1,7 @@
 #include "main/contentpages.h"
 
 // One registration function per capability folder, in <folder>/<folder>pages.cpp.
+void registerCataloguePages();
 void registerRepositoryPages();
 
 void registerContentPages()
@@ -9,5 +10,6 @@ void registerContentPages()
     if (registered)
         return;
     registered = true;
+    registerCataloguePages();
     registerRepositoryPages();
 }

@@ -1,6 +1,5 @@
 #include "main/startup.h"
 
-#include "component/dlgquestion.h"
 #include "component/vxtouchkeyboard.h"
 #include "core/updater.h"
 #include "device/deviceregistry.h"
@@ -9,6 +8,8 @@
 #include "logging/filedestination.h"
 #include "logging/log.h"
 #include "main/appsettings.h"
+#include "main/consoledialogs.h"
+#include "main/productfileoption.h"
 #include "main/screenshotoption.h"
 #include "main/testdeviceoption.h"
 #include "main/theme.h"
@@ -23,7 +24,6 @@
 #include <QFontDatabase>
 #include <QMainWindow>
 #include <QScreen>
-#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -176,17 +176,7 @@ static int printTestPageCommand()
 {
     // A driver may ask the person at the till (a slip printer without paper says so in a message
     // box). At a shell nobody may be there to close it: its text goes to the console instead.
-    QStringList shownMessages;
-    QTimer dismisser;
-    dismisser.setInterval(100);
-    QObject::connect(&dismisser, &QTimer::timeout, [&shownMessages] {
-        auto *dialog = qobject_cast<DlgQuestion *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        shownMessages << dialog->windowTitle() + QStringLiteral(": ") + dialog->message();
-        dialog->reject();
-    });
-    dismisser.start();
+    ConsoleDialogs dialogs;
 
     IPrinterDevice *printer = DeviceRegistry::printer();
     int code = 0;
@@ -212,7 +202,7 @@ static int printTestPageCommand()
         VX_ERROR << message;
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
-    for (const QString &shown : qAsConst(shownMessages))
+    for (const QString &shown : dialogs.messages())
         std::fprintf(stderr, "%s\n", qPrintable(shown));
     DeviceRegistry::releaseAll();
     return code;
@@ -234,6 +224,18 @@ int run(int argc, char **argv)
     if (testDevice.enabled()) {
         applyLanguage(app);
         return testDevice.run();
+    }
+    const ProductFileOption productFile = ProductFileOption::fromArguments(app.arguments());
+    if (productFile.enabled()) {
+        applyLanguage(app);
+        // A database that does not answer is reported, not asked about.
+        ConsoleDialogs dialogs;
+        if (productFile.problem.isEmpty())
+            installRepository();
+        const int code = productFile.run();
+        for (const QString &shown : dialogs.messages())
+            std::fprintf(stderr, "%s\n", qPrintable(shown));
+        return code;
     }
     if (!runUpdateCheck()) {
         VX_FATAL << "Update error";

@@ -248,6 +248,8 @@ void VxMainWindow::openContent(VxContentPage *page)
     if (!page)
         return;
     connect(page, &VxContentPage::closeRequested, this, &VxMainWindow::closeContent, Qt::UniqueConnection);
+    // A page that changed the catalogue: the navigator shows the new one.
+    connect(page, &VxContentPage::catalogueChanged, this, &VxMainWindow::loadCategories, Qt::UniqueConnection);
     ui->content->addWidget(page);
     ui->content->setCurrentWidget(page);
 }

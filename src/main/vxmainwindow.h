@@ -32,7 +32,7 @@ public:
     void on_productNavigator_productAdded(QString categoryId, QString groupId, QString productId);
     void loadCategories();
     // Pushes a page built elsewhere onto the content stack and makes it current; the stack
-    // owns it, and its closeRequested closes it.
+    // owns it, its closeRequested closes it and its catalogueChanged reloads the navigator.
     void openContent(VxContentPage *page);
     // A content page closing itself.
     void closeContent(QWidget *page);
