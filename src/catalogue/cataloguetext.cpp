@@ -1,14 +1,31 @@
 #include "catalogue/cataloguetext.h"
 
-#include "util/format.h"
-
 #include <QLocale>
 
 namespace CatalogueText {
 
 QString searchKey(const QString &text)
 {
-    return Format::foldTurkish(text).toLower();
+    // Format::foldTurkish then lower case, in one pass: the product page folds 40,000 names.
+    QString key(text.size(), Qt::Uninitialized);
+    QChar *out = key.data();
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x80) {
+            *out++ = QChar(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+            continue;
+        }
+        switch (u) {
+        case 0x00D6: case 0x00F6: *out++ = QLatin1Char('o'); break; // Ö ö
+        case 0x00DC: case 0x00FC: *out++ = QLatin1Char('u'); break; // Ü ü
+        case 0x00C7: case 0x00E7: *out++ = QLatin1Char('c'); break; // Ç ç
+        case 0x015E: case 0x015F: *out++ = QLatin1Char('s'); break; // Ş ş
+        case 0x0130: case 0x0131: *out++ = QLatin1Char('i'); break; // İ ı
+        case 0x011E: case 0x011F: *out++ = QLatin1Char('g'); break; // Ğ ğ
+        default: *out++ = c.toLower(); break;
+        }
+    }
+    return key;
 }
 
 QStringList searchTerms(const QString &typed)

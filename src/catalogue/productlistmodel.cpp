@@ -12,10 +12,11 @@ ProductListModel::ProductListModel(QObject *parent)
 {
 }
 
-void ProductListModel::setProducts(const RDtoProductCardList &products)
+void ProductListModel::setProducts(RDtoProductCardList products)
 {
     m_pictures.clear();
-    // Sorted by the folded name, so that "Çay" sorts among the c's.
+    // Sorted by the folded name, so that "Çay" sorts among the c's. The folded name starts the
+    // search key; the code and barcodes follow it.
     QVector<QPair<QString, int>> order;
     order.reserve(products.size());
     for (int i = 0; i < products.size(); ++i)
@@ -25,13 +26,21 @@ void ProductListModel::setProducts(const RDtoProductCardList &products)
     m_products.reserve(products.size());
     QVector<QString> keys;
     keys.reserve(products.size());
-    for (const auto &entry : qAsConst(order)) {
-        const RDtoProductCard &card = products.at(entry.second);
-        m_products.append(card);
-        QString key = entry.first + QLatin1Char(' ') + CatalogueText::searchKey(card.code);
-        for (const QString &barcode : card.barcodes)
-            key += QLatin1Char(' ') + barcode;
-        keys.append(key);
+    for (auto &entry : order) {
+        RDtoProductCard &card = products[entry.second];
+        QString key = std::move(entry.first);
+        int length = key.size() + 1 + card.code.size();
+        for (const QString &barcode : qAsConst(card.barcodes))
+            length += 1 + barcode.size();
+        key.reserve(length);
+        key += QLatin1Char(' ');
+        key += CatalogueText::searchKey(card.code);
+        for (const QString &barcode : qAsConst(card.barcodes)) {
+            key += QLatin1Char(' ');
+            key += barcode;
+        }
+        keys.append(std::move(key));
+        m_products.append(std::move(card));
     }
     setKeys(keys);
 }

@@ -29,7 +29,7 @@ public:
     explicit ProductListModel(QObject *parent = nullptr);
 
     void setPictureLoader(const PictureLoader &loader) { m_loadPicture = loader; }
-    void setProducts(const RDtoProductCardList &products);
+    void setProducts(RDtoProductCardList products);
     // 0 shows every category (or group).
     void setCategoryFilter(qint32 categoryId, qint32 groupId);
     qint32 categoryFilter() const { return m_categoryId; }

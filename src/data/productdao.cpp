@@ -157,23 +157,38 @@ int ProductDao::count()
 
 bool ProductDao::forEachProduct(const std::function<void(const ProductEntity &)> &visit)
 {
-    QSqlQuery q = Dao::query();
-    if (!Dao::run(q, QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM POS_PRODUCT p ORDER BY p.id"), {},
-                  "product cards"))
+    // Two passes side by side, both in product order (a join would make the database sort).
+    // PostgreSQL streams a forward-only query row by row and a second query would end it, so
+    // the barcodes are fetched whole first.
+    QSqlQuery barcodes(Connection::database());
+    QSqlQuery products = Dao::query();
+    if (!Dao::run(barcodes, QStringLiteral("SELECT product_id,barcode FROM POS_PRODUCT_BARCODE ORDER BY product_id,id"),
+                  {}, "product barcodes") ||
+        !Dao::run(products, QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM POS_PRODUCT p ORDER BY p.id"),
+                  {}, "product cards"))
         return false;
+    bool barcodeAhead = barcodes.next();
     ProductEntity product;
-    while (q.next()) {
-        readProduct(q, product);
+    while (products.next()) {
+        readProduct(products, product);
+        product.barcodes.clear();
+        while (barcodeAhead) {
+            const qint32 owner = Dao::toInt(barcodes.value(0));
+            if (owner > product.id)
+                break;
+            if (owner == product.id)
+                product.barcodes.append(barcodes.value(1).toString());
+            barcodeAhead = barcodes.next();
+        }
         visit(product);
     }
     return true;
 }
 
-bool ProductDao::forEachBarcode(const std::function<void(qint32, const QString &)> &visit)
+bool ProductDao::forEachCode(const std::function<void(qint32, const QString &)> &visit)
 {
     QSqlQuery q = Dao::query();
-    if (!Dao::run(q, QStringLiteral("SELECT product_id,barcode FROM POS_PRODUCT_BARCODE ORDER BY product_id,id"), {},
-                  "barcode list"))
+    if (!Dao::run(q, QStringLiteral("SELECT id,code FROM POS_PRODUCT"), {}, "product codes"))
         return false;
     while (q.next())
         visit(Dao::toInt(q.value(0)), q.value(1).toString());

@@ -32,10 +32,11 @@ public:
     int count();
 
     // ---- the catalogue pages and the import ---------------------------------------------------
-    // Every product, active or not, by id; without barcodes. The entity is reused.
+    // Every product, active or not, by id, with its barcodes in the order they were given. The
+    // entity is reused.
     bool forEachProduct(const std::function<void(const ProductEntity &)> &visit);
-    // Every barcode with its product, by product and then in the order they were given.
-    bool forEachBarcode(const std::function<void(qint32 productId, const QString &barcode)> &visit);
+    // Every product's id and code.
+    bool forEachCode(const std::function<void(qint32 id, const QString &code)> &visit);
     // A product, active or not, with all its barcodes; null when there is none.
     ProductEntity *findAny(qint32 id);
     // Changes every column but the id; false also when there is no such product.

@@ -2,8 +2,12 @@
 
 #include "ui_vxmainwindow.h"
 
+#include "catalogue/calleridbanner.h"
+#include "catalogue/customerpicker.h"
 #include "component/contentpageregistry.h"
 #include "component/vxcontentpage.h"
+#include "device/deviceregistry.h"
+#include "device/icalleriddevice.h"
 #include "icons/iconfont.h"
 #include "logging/log.h"
 #include "main/contentpages.h"
@@ -18,7 +22,10 @@
 #include <QStyle>
 #include <QTimer>
 
-VxMainWindow::VxMainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::VxMainWindow)
+VxMainWindow::VxMainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::VxMainWindow)
+    , m_callerBanner(new CallerIdBanner)
 {
     registerContentPages();
     ui->setupUi(this);
@@ -41,6 +48,14 @@ VxMainWindow::VxMainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::Vx
             &VxMainWindow::on_productNavigator_categoryGroupChanged);
     connect(ui->productNavigator, &VxProductNavigator::onProductAdded, this,
             &VxMainWindow::on_productNavigator_productAdded);
+
+    // A tap on the customer frame chooses the sale's customer.
+    ui->frmCari->installEventFilter(this);
+    // Incoming calls show above the sale without stopping it.
+    ui->gridLayout_4->addWidget(m_callerBanner, 0, 0);
+    connect(m_callerBanner, &CallerIdBanner::addToSaleRequested, this, &VxMainWindow::setSaleCustomer);
+    connect(m_callerBanner, &CallerIdBanner::newCustomerRequested, this,
+            [this](const QString &phone) { chooseCustomer(phone); });
 }
 
 VxMainWindow::~VxMainWindow()
@@ -73,6 +88,7 @@ void VxMainWindow::initialize()
     if (currentRepository()) {
         loadCategories();
         showDocument(-1);
+        startCallerId();
     } else {
         showDocument(-1);
         ui->btMenu->setChecked(true);
@@ -141,6 +157,7 @@ void VxMainWindow::showDocument(int documentId)
     ui->frmCari->setProperty("cssclass", QString());
     ui->lbMasa->setText(tr("[ Ayaküstü ]"));
     ui->lbCari->setText(tr("[ Perakende ]"));
+    m_customer = RDtoCustomer();
     ui->btCash->setText(tr("Ödeme"));
 
     // The list lets go of the old lines before their document is deleted.
@@ -260,4 +277,68 @@ void VxMainWindow::closeContent(QWidget *page)
     ui->btMenu->setChecked(ui->content->count() > 1);
     if (ui->productNavigator->hasNoCategories())
         loadCategories();
+}
+
+bool VxMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->frmCari && event->type() == QEvent::MouseButtonRelease) {
+        chooseCustomer();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void VxMainWindow::chooseCustomer(const QString &newCustomerPhone)
+{
+    IRepository *repository = currentRepository();
+    if (!repository)
+        return;
+    auto *picker = new CustomerPicker(repository, this);
+    connect(picker, &CustomerPicker::customerChosen, this, &VxMainWindow::setSaleCustomer);
+    connect(picker, &CustomerPicker::retailChosen, this, &VxMainWindow::clearSaleCustomer);
+    if (!newCustomerPhone.isEmpty())
+        picker->newCustomer(newCustomerPhone);
+    openContent(picker);
+}
+
+void VxMainWindow::setSaleCustomer(const RDtoCustomer &customer)
+{
+    m_customer = customer;
+    showCustomer();
+}
+
+void VxMainWindow::clearSaleCustomer()
+{
+    m_customer = RDtoCustomer();
+    showCustomer();
+}
+
+void VxMainWindow::showCustomer()
+{
+    const bool chosen = m_customer.id != 0;
+    ui->lbCari->setText(chosen ? m_customer.name : tr("[ Perakende ]"));
+    ui->lbCariSub->setText(chosen ? Format::formatPhone(m_customer.phone) : QString());
+    ui->lbCariSub->setVisible(!ui->lbCariSub->text().isEmpty());
+    ui->frmCari->setProperty("cssclass", chosen ? QStringLiteral("active") : QString());
+    repolish(ui->frmCari);
+    repolish(ui->lbCari);
+}
+
+void VxMainWindow::startCallerId()
+{
+    ICallerIDDevice *unit = DeviceRegistry::callerId();
+    if (!unit)
+        return;
+    connect(unit, &ICallerIDDevice::incoming_call, this, &VxMainWindow::showIncomingCall, Qt::UniqueConnection);
+    if (!unit->startMonitoring())
+        VX_WARN << "Caller ID does not start on" << unit->portSpec();
+}
+
+void VxMainWindow::showIncomingCall(const QDateTime &, int lineNo, const QString &phone)
+{
+    IRepository *repository = currentRepository();
+    std::unique_ptr<RDtoCustomer> customer(repository ? repository->customerByPhone(phone) : nullptr);
+    // No number or name in the log: they are the customers' own.
+    VX_INFO << "Incoming call on line" << lineNo << (customer ? "from a known customer" : "from an unknown number");
+    m_callerBanner->showCall(phone, customer.get());
 }

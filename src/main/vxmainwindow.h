@@ -1,5 +1,6 @@
 #pragma once
 
+#include "repository/rdtocustomer.h"
 #include "repository/rdtoproductcategory.h"
 #include "repository/rdtosale.h"
 
@@ -10,6 +11,7 @@
 namespace Ui {
 class VxMainWindow;
 }
+class CallerIdBanner;
 class VxContentPage;
 class VxSidebar;
 
@@ -45,6 +47,18 @@ public:
     const RDtoProductCategoryList *categories() const { return m_categories; }
     const RDtoSale *shownDocument() const { return m_document.get(); }
 
+    // The sale's customer: lbCari shows the name with the "active" look; clearing it brings
+    // "[ Perakende ]" back.
+    void setSaleCustomer(const RDtoCustomer &customer);
+    void clearSaleCustomer();
+    const RDtoCustomer &saleCustomer() const { return m_customer; }
+    // The customer picker over the content stack, as a tap on frmCari opens it; with a phone,
+    // it starts on a new card for that number.
+    void chooseCustomer(const QString &newCustomerPhone = QString());
+    // An incoming call: the banner shows the caller's card when the number has one.
+    void showIncomingCall(const QDateTime &when, int lineNo, const QString &phone);
+    CallerIdBanner *callerIdBanner() const { return m_callerBanner; }
+
 signals:
     // initialize() has run: the catalogue and the first document are on screen.
     void ready();
@@ -61,10 +75,13 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void removeSidebar();
     void repolish(QWidget *widget);
+    void showCustomer();
+    void startCallerId();
 
     Ui::VxMainWindow *ui;
     bool m_initialized = false;
@@ -74,4 +91,6 @@ private:
     RDtoProductCategoryList *m_categories = nullptr;
     // The document on display: its lines are borrowed by the sale line list.
     std::unique_ptr<RDtoSale> m_document;
+    RDtoCustomer m_customer; // id 0: retail
+    CallerIdBanner *m_callerBanner;
 };

@@ -55,8 +55,7 @@ bool ProductImportWriter::readCatalogue()
             m_groupIds.insert(key, g->id);
         m_nextGroupOrder[g->categoryId] = qMax(m_nextGroupOrder.value(g->categoryId, 1), g->sortOrder + 1);
     }
-    ProductDao products;
-    const bool read = products.forEachProduct([this](const ProductEntity &p) {
+    return ProductDao().forEachProduct([this](const ProductEntity &p) {
         Existing &e = m_products[p.code];
         e.id = p.id;
         e.groupId = p.groupId;
@@ -69,13 +68,10 @@ bool ProductImportWriter::readCatalogue()
         e.active = p.active;
         e.pictureId = p.pictureId;
         e.sortOrder = p.sortOrder;
+        e.barcodes = p.barcodes;
         m_codeOfId.insert(p.id, p.code);
-    });
-    return read && products.forEachBarcode([this](qint32 productId, const QString &barcode) {
-        m_barcodeOwner.insert(barcode, productId);
-        const auto code = m_codeOfId.constFind(productId);
-        if (code != m_codeOfId.constEnd())
-            m_products[*code].barcodes.append(barcode);
+        for (const QString &barcode : p.barcodes)
+            m_barcodeOwner.insert(barcode, p.id);
     });
 }
 
@@ -182,10 +178,10 @@ bool ProductImportWriter::write(const RDtoProductCardList &cards, RDtoImportCoun
     QHash<QString, qint32> ids;
     for (const auto &entity : fresh)
         ids.insert(entity->code, 0);
-    if (!dao.forEachProduct([&ids](const ProductEntity &p) {
-            auto id = ids.find(p.code);
+    if (!dao.forEachCode([&ids](qint32 productId, const QString &code) {
+            auto id = ids.find(code);
             if (id != ids.end())
-                *id = p.id;
+                *id = productId;
         })) {
         *error = failed;
         return false;

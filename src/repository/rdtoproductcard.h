@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QTypeInfo>
 #include <QVector>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ public:
     QByteArray picture;
     bool pictureChanged = false;
 };
+
+// Its members are all relocatable: a list of 40,000 cards grows without copying them.
+Q_DECLARE_TYPEINFO(RDtoProductCard, Q_MOVABLE_TYPE);
 
 using RDtoProductCardList = QVector<RDtoProductCard>;
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/cataloguetext.h"
 #include "catalogue/customerrules.h"
+#include "catalogue/productpicture.h"
 #include "catalogue/productrules.h"
 #include "core/connection.h"
 #include "data/customerdao.h"
@@ -790,16 +791,11 @@ RDtoProductCardList RPBase::productCards()
     RDtoProductCardList cards;
     if (!names.read())
         return cards;
-    QHash<qint32, int> rowOfId;
     ProductDao dao;
+    cards.reserve(qMax(0, dao.count()));
     const bool read = dao.forEachProduct([&](const ProductEntity &p) {
-        rowOfId.insert(p.id, cards.size());
         cards.append(toCard(p));
         names.name(cards.last());
-    }) && dao.forEachBarcode([&](qint32 productId, const QString &barcode) {
-        const auto row = rowOfId.constFind(productId);
-        if (row != rowOfId.constEnd())
-            cards[*row].barcodes.append(barcode);
     });
     transaction.endRead();
     if (!read)
@@ -836,6 +832,8 @@ RDtoResult RPBase::saveProduct(RDtoProductCard &card)
     QStringList problems = ProductRules::problems(card);
     if (card.groupId <= 0)
         problems << tr("grup seçilmedi");
+    if (card.pictureChanged && card.picture.size() > ProductPicture::MaxFileBytes)
+        problems << tr("resim en çok %1 MB olabilir").arg(ProductPicture::MaxFileBytes / (1024 * 1024));
     if (!problems.isEmpty())
         return refusedInput(problems);
 
