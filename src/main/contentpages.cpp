@@ -3,6 +3,7 @@
 // One registration function per capability folder, in <folder>/<folder>pages.cpp.
 void registerCataloguePages();
 void registerRepositoryPages();
+void registerSetupPages();
 
 void registerContentPages()
 {
@@ -12,4 +13,5 @@ void registerContentPages()
     registered = true;
     registerCataloguePages();
     registerRepositoryPages();
+    registerSetupPages();
 }
