@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_catalogue [keystroke rounds]
 // SQLite always; PostgreSQL too when VX_TEST_PG_HOST, _PORT, _USER and _PASSWORD name a server
 // (scripts/test starts one); its database "vxbenchcat" is created and dropped.
+#include "benchdatabase.h"
 #include "catalogue/productcsv.h"
 #include "catalogue/productexport.h"
 #include "catalogue/productimport.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -175,23 +175,6 @@ void pageAndSearch(const char *label, IRepository &repository, int rounds)
     std::printf("%-12s %-44s %9.1f ms\n", label, "search per keystroke median", keystroke.at(0.5));
 }
 
-bool adminExec(const QString &sql)
-{
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-admin"));
-        db.setHostName(qEnvironmentVariable("VX_TEST_PG_HOST"));
-        db.setPort(qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
-        db.setUserName(qEnvironmentVariable("VX_TEST_PG_USER"));
-        db.setPassword(qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
-        db.setDatabaseName(QStringLiteral("postgres"));
-        ok = db.open() && QSqlQuery(db).exec(sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -218,17 +201,13 @@ int main(int argc, char **argv)
             pageAndSearch("SQLite", repository, rounds);
     }
 
-    if (!qEnvironmentVariableIsEmpty("VX_TEST_PG_HOST")) {
+    if (BenchDatabase::pgAvailable()) {
         for (const char *name : {"vxbenchcat", "vxbenchpage"}) {
-            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QLatin1String(name)));
-            if (!adminExec(QStringLiteral("CREATE DATABASE %1").arg(QLatin1String(name))))
+            const QString drop = QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QLatin1String(name));
+            BenchDatabase::adminExec(drop);
+            if (!BenchDatabase::adminExec(QStringLiteral("CREATE DATABASE %1").arg(QLatin1String(name))))
                 continue;
-            settings->setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
-            settings->setValue(QStringLiteral("databaseName"), QLatin1String(name));
-            settings->setValue(QStringLiteral("databaseHost"), qEnvironmentVariable("VX_TEST_PG_HOST"));
-            settings->setValue(QStringLiteral("databasePort"), qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
-            settings->setValue(QStringLiteral("databaseUser"), qEnvironmentVariable("VX_TEST_PG_USER"));
-            settings->setValue(QStringLiteral("databasePass"), qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
+            BenchDatabase::useInSettings(QLatin1String(name));
             Connection::reset();
             if (freshSchema()) {
                 RPMainPGSql repository;
@@ -238,7 +217,7 @@ int main(int argc, char **argv)
                     pageAndSearch("PostgreSQL", repository, rounds);
             }
             Connection::reset();
-            adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QLatin1String(name)));
+            BenchDatabase::adminExec(drop);
         }
     }
     Connection::reset();

@@ -36,15 +36,6 @@ const RDtoCustomer &CustomerListModel::customer(int row) const
     return m_customers.at(sourceRow(row));
 }
 
-int CustomerListModel::rowOfCustomer(qint32 customerId) const
-{
-    for (int row = 0; row < rowCount(); ++row) {
-        if (customer(row).id == customerId)
-            return row;
-    }
-    return -1;
-}
-
 QVariant CustomerListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())

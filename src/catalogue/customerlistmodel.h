@@ -19,7 +19,6 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
     const RDtoCustomer &customer(int row) const;
-    int rowOfCustomer(qint32 customerId) const;
 
 private:
     RDtoCustomerList m_customers;

@@ -53,6 +53,15 @@ void FilteredListModel::setKeys(const QVector<QString> &keys)
     refilter();
 }
 
+int FilteredListModel::rowOfId(qint32 id) const
+{
+    for (int row = 0; row < m_visible.size(); ++row) {
+        if (index(row).data(IdRole).toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
 bool FilteredListModel::accepts(int) const
 {
     return true;

@@ -30,6 +30,8 @@ public:
     void setSearchText(const QString &typed);
     QString searchText() const { return m_typed; }
     int totalCount() const { return int(m_keys.size()); }
+    // The row showing the record with that IdRole, -1 when it is not shown.
+    int rowOfId(qint32 id) const;
 
 protected:
     // Replaces every record's key (one per record, in record order) and shows them filtered.

@@ -65,15 +65,6 @@ const RDtoProductCard &ProductListModel::card(int row) const
     return m_products.at(sourceRow(row));
 }
 
-int ProductListModel::rowOfProduct(qint32 productId) const
-{
-    for (int row = 0; row < rowCount(); ++row) {
-        if (card(row).id == productId)
-            return row;
-    }
-    return -1;
-}
-
 QPixmap ProductListModel::pictureOf(qint32 pictureId) const
 {
     if (pictureId <= 0 || !m_loadPicture)

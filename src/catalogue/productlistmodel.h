@@ -39,8 +39,6 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     // The card shown in that row.
     const RDtoProductCard &card(int row) const;
-    // The row showing that product, -1 when it is not shown.
-    int rowOfProduct(qint32 productId) const;
 
 protected:
     bool accepts(int sourceRow) const override;

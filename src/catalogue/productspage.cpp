@@ -53,7 +53,7 @@ ProductsPage::ProductsPage(IRepository *repository, QWidget *parent)
         m_changed = true;
         reload();
         showList(tr("\"%1\" kaydedildi.").arg(card.name));
-        const int row = m_model->rowOfProduct(card.id);
+        const int row = m_model->rowOfId(card.id);
         if (row >= 0)
             ui->listProducts->scrollTo(m_model->index(row));
     });

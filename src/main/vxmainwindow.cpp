@@ -277,6 +277,9 @@ void VxMainWindow::closeContent(QWidget *page)
     ui->btMenu->setChecked(ui->content->count() > 1);
     if (ui->productNavigator->hasNoCategories())
         loadCategories();
+    // A settings page may have built the devices anew.
+    if (m_ready && currentRepository())
+        startCallerId();
 }
 
 bool VxMainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -327,9 +330,10 @@ void VxMainWindow::showCustomer()
 void VxMainWindow::startCallerId()
 {
     ICallerIDDevice *unit = DeviceRegistry::callerId();
-    if (!unit)
+    if (!unit || unit == m_callerUnit)
         return;
-    connect(unit, &ICallerIDDevice::incoming_call, this, &VxMainWindow::showIncomingCall, Qt::UniqueConnection);
+    m_callerUnit = unit;
+    connect(unit, &ICallerIDDevice::incoming_call, this, &VxMainWindow::showIncomingCall);
     if (!unit->startMonitoring())
         VX_WARN << "Caller ID does not start on" << unit->portSpec();
 }

@@ -5,6 +5,7 @@
 #include "repository/rdtosale.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -12,6 +13,7 @@ namespace Ui {
 class VxMainWindow;
 }
 class CallerIdBanner;
+class ICallerIDDevice;
 class VxContentPage;
 class VxSidebar;
 
@@ -81,6 +83,7 @@ private:
     void removeSidebar();
     void repolish(QWidget *widget);
     void showCustomer();
+    // Listens to the configured caller-ID unit, unless it is the one listened to already.
     void startCallerId();
 
     Ui::VxMainWindow *ui;
@@ -93,4 +96,6 @@ private:
     std::unique_ptr<RDtoSale> m_document;
     RDtoCustomer m_customer; // id 0: retail
     CallerIdBanner *m_callerBanner;
+    // The caller-ID unit being listened to; the device settings page may build a new one.
+    QPointer<ICallerIDDevice> m_callerUnit;
 };

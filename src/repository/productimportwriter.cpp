@@ -7,6 +7,7 @@
 #include "data/productentity.h"
 #include "data/productgroupdao.h"
 #include "data/productgroupentity.h"
+#include "repository/productcards.h"
 
 #include <QCoreApplication>
 
@@ -20,18 +21,6 @@ QString tr(const char *text) { return QCoreApplication::translate("ProductImport
 QString groupKey(qint32 categoryId, const QString &groupName)
 {
     return QString::number(categoryId) + QLatin1Char('\n') + groupName;
-}
-
-void toEntity(const RDtoProductCard &card, qint32 groupId, ProductEntity &p)
-{
-    p.groupId = groupId;
-    p.code = card.code;
-    p.name = card.name;
-    p.unit = card.unit;
-    p.price = card.price;
-    p.vatRate = card.vatRate;
-    p.weighed = card.weighed;
-    p.active = true;
 }
 
 } // namespace
@@ -56,19 +45,7 @@ bool ProductImportWriter::readCatalogue()
         m_nextGroupOrder[g->categoryId] = qMax(m_nextGroupOrder.value(g->categoryId, 1), g->sortOrder + 1);
     }
     return ProductDao().forEachProduct([this](const ProductEntity &p) {
-        Existing &e = m_products[p.code];
-        e.id = p.id;
-        e.groupId = p.groupId;
-        e.code = p.code;
-        e.name = p.name;
-        e.unit = p.unit;
-        e.price = p.price;
-        e.vatRate = p.vatRate;
-        e.weighed = p.weighed;
-        e.active = p.active;
-        e.pictureId = p.pictureId;
-        e.sortOrder = p.sortOrder;
-        e.barcodes = p.barcodes;
+        m_products.insert(p.code, ProductCards::fromEntity(p));
         m_codeOfId.insert(p.id, p.code);
         for (const QString &barcode : p.barcodes)
             m_barcodeOwner.insert(barcode, p.id);
@@ -109,7 +86,7 @@ bool ProductImportWriter::barcodesFree(const RDtoProductCard &card, qint32 produ
     for (const QString &barcode : card.barcodes) {
         const qint32 owner = m_barcodeOwner.value(barcode);
         if (owner != 0 && owner != productId) {
-            const Existing &other = m_products.value(m_codeOfId.value(owner));
+            const RDtoProductCard other = m_products.value(m_codeOfId.value(owner));
             *error = tr("Barkod %1 zaten \"%2\" (kod %3) ürününde; ürün %4 içe aktarılamaz.")
                          .arg(barcode, other.name, other.code, card.code);
             return false;
@@ -118,7 +95,7 @@ bool ProductImportWriter::barcodesFree(const RDtoProductCard &card, qint32 produ
     return true;
 }
 
-bool ProductImportWriter::sameAs(const Existing &e, const RDtoProductCard &card, qint32 groupId)
+bool ProductImportWriter::sameAs(const RDtoProductCard &e, const RDtoProductCard &card, qint32 groupId)
 {
     return e.groupId == groupId && e.name == card.name && e.unit == card.unit && e.price == card.price &&
            e.vatRate == card.vatRate && e.weighed == card.weighed && e.active && e.barcodes == card.barcodes;
@@ -143,10 +120,16 @@ bool ProductImportWriter::write(const RDtoProductCardList &cards, RDtoImportCoun
         const auto existing = m_products.constFind(card.code);
         if (!barcodesFree(card, existing == m_products.constEnd() ? 0 : existing->id, error))
             return false;
+        // What the file carries; a product in the catalogue keeps its picture and its place.
+        RDtoProductCard row = card;
+        row.groupId = groupId;
+        row.active = true;
+        row.sortOrder = 0;
+        row.pictureId = 0;
         if (existing == m_products.constEnd()) {
+            row.id = 0;
             auto entity = std::make_unique<ProductEntity>();
-            toEntity(card, groupId, *entity);
-            entity->barcodes = card.barcodes;
+            ProductCards::toEntity(row, *entity);
             freshRows.append(entity.get());
             fresh.push_back(std::move(entity));
             ++counts->added;
@@ -156,12 +139,11 @@ bool ProductImportWriter::write(const RDtoProductCardList &cards, RDtoImportCoun
             ++counts->unchanged;
             continue;
         }
-        // Keeps what the file does not carry: the picture and the place in its group.
+        row.id = existing->id;
+        row.pictureId = existing->pictureId;
+        row.sortOrder = existing->sortOrder;
         ProductEntity entity;
-        toEntity(card, groupId, entity);
-        entity.id = existing->id;
-        entity.pictureId = existing->pictureId;
-        entity.sortOrder = existing->sortOrder;
+        ProductCards::toEntity(row, entity);
         if (!dao.update(entity) || (existing->barcodes != card.barcodes && !dao.replaceBarcodes(entity.id, card.barcodes))) {
             *error = failed;
             return false;

@@ -16,33 +16,18 @@ public:
     bool write(const RDtoProductCardList &cards, RDtoImportCounts *counts, QString *error);
 
 private:
-    struct Existing {
-        qint32 id = 0;
-        qint32 groupId = 0;
-        QString code;
-        QString name;
-        QString unit;
-        qint32 price = 0;
-        qint32 vatRate = 0;
-        bool weighed = false;
-        bool active = true;
-        qint32 pictureId = 0;
-        qint32 sortOrder = 0;
-        QStringList barcodes;
-    };
-
     bool readCatalogue();
     // The id of the group of that category and group name, made when missing; 0 on failure.
     qint32 groupFor(const QString &categoryName, const QString &groupName);
     // Whether every barcode of the card is free or already the product's own.
     bool barcodesFree(const RDtoProductCard &card, qint32 productId, QString *error) const;
-    static bool sameAs(const Existing &existing, const RDtoProductCard &card, qint32 groupId);
+    static bool sameAs(const RDtoProductCard &stored, const RDtoProductCard &card, qint32 groupId);
 
     QHash<QString, qint32> m_categoryIds;
     qint32 m_nextCategoryOrder = 1;
     QHash<QString, qint32> m_groupIds; // category id and group name
     QHash<qint32, qint32> m_nextGroupOrder;
-    QHash<QString, Existing> m_products; // by code
+    QHash<QString, RDtoProductCard> m_products; // the stored ones, by code
     QHash<qint32, QString> m_codeOfId;
     QHash<QString, qint32> m_barcodeOwner;
 };

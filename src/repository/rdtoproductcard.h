@@ -26,6 +26,7 @@ public:
     qint32 vatRate = 0;
     bool weighed = false;
     bool active = true;
+    qint32 sortOrder = 0; // the place in its group; kept by the import
     qint32 pictureId = 0; // 0: no picture
     // The picture's PNG or JPEG bytes: read with a single card, not with the whole list. On
     // saving, a changed picture is stored anew (empty bytes clear it).

@@ -27,6 +27,7 @@
 #include "data/productgroupentity.h"
 #include "data/schema.h"
 #include "logging/log.h"
+#include "repository/productcards.h"
 #include "repository/productimportwriter.h"
 #include "util/format.h"
 
@@ -260,23 +261,6 @@ RDtoResult conflict(const QString &message)
 QString tr(const char *text)
 {
     return QCoreApplication::translate("RPBase", text);
-}
-
-RDtoProductCard toCard(const ProductEntity &p)
-{
-    RDtoProductCard card;
-    card.id = p.id;
-    card.code = p.code;
-    card.name = p.name;
-    card.barcodes = p.barcodes;
-    card.groupId = p.groupId;
-    card.unit = p.unit;
-    card.price = p.price;
-    card.vatRate = p.vatRate;
-    card.weighed = p.weighed;
-    card.active = p.active;
-    card.pictureId = p.pictureId;
-    return card;
 }
 
 RDtoCustomer toCustomer(const CustomerEntity &e)
@@ -794,7 +778,7 @@ RDtoProductCardList RPBase::productCards()
     ProductDao dao;
     cards.reserve(qMax(0, dao.count()));
     const bool read = dao.forEachProduct([&](const ProductEntity &p) {
-        cards.append(toCard(p));
+        cards.append(ProductCards::fromEntity(p));
         names.name(cards.last());
     });
     transaction.endRead();
@@ -810,7 +794,7 @@ RDtoProductCard *RPBase::productCard(qint32 productId)
     CatalogueNames names;
     if (!entity || !names.read())
         return nullptr;
-    auto *card = new RDtoProductCard(toCard(*entity));
+    auto *card = new RDtoProductCard(ProductCards::fromEntity(*entity));
     names.name(*card);
     if (card->pictureId > 0)
         card->picture = PictureDao().find(card->pictureId);
@@ -869,16 +853,8 @@ RDtoResult RPBase::saveProduct(RDtoProductCard &card)
     }
 
     ProductEntity row;
-    row.id = card.id;
-    row.groupId = card.groupId;
-    row.code = card.code;
-    row.name = card.name;
-    row.unit = card.unit;
-    row.price = card.price;
-    row.vatRate = card.vatRate;
-    row.weighed = card.weighed;
-    row.active = card.active;
-    row.barcodes = card.barcodes;
+    ProductCards::toEntity(card, row);
+    // The place in the group and the picture are the stored ones, unless the picture changes.
     row.sortOrder = stored ? stored->sortOrder : 0;
     row.pictureId = stored ? stored->pictureId : 0;
     const qint32 oldPicture = row.pictureId;

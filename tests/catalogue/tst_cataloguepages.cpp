@@ -16,6 +16,7 @@
 #include "repository/repositoryfactory.h"
 #include "repository/rpdemo.h"
 #include "repository/rpsinglesqlite.h"
+#include "support/namedchild.h"
 #include "support/saledatabase.h"
 #include "util/format.h"
 
@@ -42,15 +43,6 @@ extern "C" const char *__lsan_default_suppressions()
 }
 
 namespace {
-
-template <typename T = QWidget>
-T *child(QObject *parent, const char *name)
-{
-    T *widget = parent->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 QString fixture(const QString &name)
 {
@@ -109,22 +101,22 @@ private slots:
         window.activateContent(300);
         auto *page = qobject_cast<ProductsPage *>(window.findChild<VxContent *>(QStringLiteral("content"))->currentWidget());
         QVERIFY(page);
-        auto *list = child<QListView>(page, "listProducts");
+        auto *list = namedChild<QListView>(page, "listProducts");
         QCOMPARE(list->model()->rowCount(), 1);
         QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Çay"));
         emit list->clicked(list->model()->index(0, 0));
         QTRY_VERIFY(page->form()->isVisible());
-        auto *price = child<QLineEdit>(page->form(), "tePrice");
+        auto *price = namedChild<QLineEdit>(page->form(), "tePrice");
         QCOMPARE(price->text(), QStringLiteral("15,00"));
         price->selectAll();
         QTest::keyClicks(price, QStringLiteral("17,25"));
-        QTest::mouseClick(child<QPushButton>(page->form(), "btSave"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(page->form(), "btSave"), Qt::LeftButton);
         QCOMPARE(page->form()->errorText(), QString());
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->model()->index(0, 0).data(ProductListModel::PriceRole).toInt(), 1725);
 
         QSignalSpy changed(page, &VxContentPage::catalogueChanged);
-        QTest::mouseClick(child<QPushButton>(page, "btClose"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(page, "btClose"), Qt::LeftButton);
         QCOMPARE(changed.count(), 1);
         QTRY_COMPARE(window.findChild<VxContent *>(QStringLiteral("content"))->count(), 1);
         QTRY_COMPARE(tiles->rowCountShown(), 1);
@@ -142,7 +134,7 @@ private slots:
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model->rowCount(), 38512);
         QCOMPARE(page.message(), QStringLiteral("Bu veri kaynağında kartlar yalnızca görüntülenebilir."));
-        auto *search = child<QLineEdit>(&page, "teSearch");
+        auto *search = namedChild<QLineEdit>(&page, "teSearch");
         // Typed letter by letter: every keystroke narrows the list.
         QTest::keyClicks(search, QStringLiteral("UZUN ISIMLI BIR URUN"));
         // Products 14, 28, 42 and 70 of each of the 464 groups.
@@ -150,7 +142,7 @@ private slots:
         const QString longName = QStringLiteral("Uzun isimli bir ürün de olduğu olur hani olmasa iyide olur işte");
         for (int row = 0; row < model->rowCount(); ++row)
             QCOMPARE(model->index(row).data().toString(), longName);
-        auto *categories = child<QComboBox>(&page, "cbCategoryFilter");
+        auto *categories = namedChild<QComboBox>(&page, "cbCategoryFilter");
         categories->setCurrentIndex(2); // the second category, with 28 groups
         QCOMPARE(model->rowCount(), 4 * 28);
         const QModelIndex first = model->index(0);
@@ -160,7 +152,7 @@ private slots:
                  Format::formatAmount(first.data(ProductListModel::PriceRole).toInt(), true));
         QVERIFY(first.data(FilteredListModel::ActiveRole).toBool());
         search->clear();
-        auto *groups = child<QComboBox>(&page, "cbGroupFilter");
+        auto *groups = namedChild<QComboBox>(&page, "cbGroupFilter");
         groups->setCurrentIndex(1);
         QCOMPARE(model->rowCount(), 83);
         // Pictures come through the model, decoded once.
@@ -176,17 +168,17 @@ private slots:
         RPDemo demo;
         ProductsPage page(&demo);
         page.openProduct(0);
-        QTest::mouseClick(child<QPushButton>(page.form(), "btSave"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(page.form(), "btSave"), Qt::LeftButton);
         QCOMPARE(page.form()->errorText(), QStringLiteral("Demo modunda bu işlem gerçekleştirilemez"));
         page.openEditor();
-        child<QLineEdit>(page.editor(), "teName")->setText(QStringLiteral("Yeni"));
-        QTest::mouseClick(child<QPushButton>(page.editor(), "btAddCategory"), Qt::LeftButton);
+        namedChild<QLineEdit>(page.editor(), "teName")->setText(QStringLiteral("Yeni"));
+        QTest::mouseClick(namedChild<QPushButton>(page.editor(), "btAddCategory"), Qt::LeftButton);
         QCOMPARE(page.editor()->errorText(), QStringLiteral("Demo modunda bu işlem gerçekleştirilemez"));
         QVERIFY(!page.hasChanges());
         CustomersPage customers(&demo);
         customers.newCustomer();
-        child<QLineEdit>(customers.form(), "teName")->setText(QStringLiteral("Ali"));
-        QTest::mouseClick(child<QPushButton>(customers.form(), "btSave"), Qt::LeftButton);
+        namedChild<QLineEdit>(customers.form(), "teName")->setText(QStringLiteral("Ali"));
+        QTest::mouseClick(namedChild<QPushButton>(customers.form(), "btSave"), Qt::LeftButton);
         QCOMPARE(customers.form()->errorText(), QStringLiteral("Demo modunda bu işlem gerçekleştirilemez"));
     }
 
@@ -201,26 +193,26 @@ private slots:
         ProductsPage page(&repository);
         page.newProduct();
         ProductForm *form = page.form();
-        child<QLineEdit>(form, "teName")->setText(QStringLiteral("Yeşil Çay"));
-        child<QLineEdit>(form, "teCode")->setText(QStringLiteral("Y1"));
-        auto *barcode = child<QLineEdit>(form, "teBarcode");
+        namedChild<QLineEdit>(form, "teName")->setText(QStringLiteral("Yeşil Çay"));
+        namedChild<QLineEdit>(form, "teCode")->setText(QStringLiteral("Y1"));
+        auto *barcode = namedChild<QLineEdit>(form, "teBarcode");
         barcode->setText(QStringLiteral("8690000000013"));
-        QTest::mouseClick(child<QPushButton>(form, "btAddBarcode"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(form, "btAddBarcode"), Qt::LeftButton);
         QCOMPARE(form->errorText(), QStringLiteral("Barkod 8690000000013 geçersiz: EAN-13 kontrol hanesi tutmuyor."));
         barcode->setText(QStringLiteral("96385074"));
-        QTest::mouseClick(child<QPushButton>(form, "btAddBarcode"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(form, "btAddBarcode"), Qt::LeftButton);
         QCOMPARE(form->errorText(), QString());
-        child<QLineEdit>(form, "tePrice")->setText(QStringLiteral("abc"));
-        QTest::mouseClick(child<QPushButton>(form, "btSave"), Qt::LeftButton);
+        namedChild<QLineEdit>(form, "tePrice")->setText(QStringLiteral("abc"));
+        QTest::mouseClick(namedChild<QPushButton>(form, "btSave"), Qt::LeftButton);
         QCOMPARE(form->errorText(), QStringLiteral("Fiyat geçersiz."));
-        child<QLineEdit>(form, "tePrice")->setText(QStringLiteral("22,50"));
-        QTest::mouseClick(child<QPushButton>(form, "btSave"), Qt::LeftButton);
+        namedChild<QLineEdit>(form, "tePrice")->setText(QStringLiteral("22,50"));
+        QTest::mouseClick(namedChild<QPushButton>(form, "btSave"), Qt::LeftButton);
         QCOMPARE(form->errorText(), QStringLiteral("Barkod 96385074 zaten \"Eski Çay\" (kod T1) ürününde."));
         QCOMPARE(SaleDatabase::scalar(QStringLiteral("SELECT count(*) FROM POS_PRODUCT")), QStringLiteral("1"));
 
-        auto *barcodes = child<QListWidget>(form, "listBarcodes");
+        auto *barcodes = namedChild<QListWidget>(form, "listBarcodes");
         barcodes->setCurrentRow(0);
-        QTest::mouseClick(child<QPushButton>(form, "btRemoveBarcode"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(form, "btRemoveBarcode"), Qt::LeftButton);
         QTemporaryDir dir;
         const QString notPicture = dir.filePath(QStringLiteral("picture.png"));
         QFile text(notPicture);
@@ -234,11 +226,11 @@ private slots:
         image.fill(Qt::darkGreen);
         QVERIFY(image.save(jpeg, "JPEG"));
         QVERIFY(form->setPictureFile(jpeg));
-        QTest::mouseClick(child<QPushButton>(form, "btSave"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(form, "btSave"), Qt::LeftButton);
         QCOMPARE(form->errorText(), QString());
         QVERIFY(page.hasChanges());
         QCOMPARE(page.message(), QStringLiteral("\"Yeşil Çay\" kaydedildi."));
-        const int row = page.model()->rowOfProduct(
+        const int row = page.model()->rowOfId(
             SaleDatabase::scalar(QStringLiteral("SELECT id FROM POS_PRODUCT WHERE code='Y1'")).toInt());
         QVERIFY(row >= 0);
         const QPixmap picture = qvariant_cast<QPixmap>(page.model()->index(row).data(Qt::DecorationRole));
@@ -268,21 +260,21 @@ private slots:
         page.importFile(fixture(QStringLiteral("errors.csv")));
         ImportView *view = page.importView();
         QVERIFY(view->isVisibleTo(&page));
-        QCOMPARE(child<QListWidget>(view, "listErrors")->count(), 11);
-        QCOMPARE(child<QTableWidget>(view, "tablePreview")->rowCount(), 13);
-        QCOMPARE(child<QLabel>(view, "lbSummary")->text(), QStringLiteral("13 satır: 2 geçerli, 11 hatalı."));
-        QTest::mouseClick(child<QPushButton>(view, "btImport"), Qt::LeftButton);
+        QCOMPARE(namedChild<QListWidget>(view, "listErrors")->count(), 11);
+        QCOMPARE(namedChild<QTableWidget>(view, "tablePreview")->rowCount(), 13);
+        QCOMPARE(namedChild<QLabel>(view, "lbSummary")->text(), QStringLiteral("13 satır: 2 geçerli, 11 hatalı."));
+        QTest::mouseClick(namedChild<QPushButton>(view, "btImport"), Qt::LeftButton);
         QCOMPARE(view->errorText(), QStringLiteral("11 satır hatalı; hiçbir ürün içe aktarılmadı."));
         QCOMPARE(page.model()->totalCount(), 0);
-        child<QCheckBox>(view, "chSkipBadRows")->setChecked(true);
-        QTest::mouseClick(child<QPushButton>(view, "btImport"), Qt::LeftButton);
+        namedChild<QCheckBox>(view, "chSkipBadRows")->setChecked(true);
+        QTest::mouseClick(namedChild<QPushButton>(view, "btImport"), Qt::LeftButton);
         QCOMPARE(page.message(), QStringLiteral("İçe aktarıldı: 2 yeni, 0 güncellenen, 0 değişmeyen ürün."));
         QCOMPARE(page.model()->totalCount(), 2);
         QVERIFY(page.hasChanges());
 
         page.importFile(fixture(QStringLiteral("picture.csv")));
         QCOMPARE(view->errorText(), QStringLiteral("Dosya bir metin (CSV) dosyası değil."));
-        QVERIFY(!child<QPushButton>(view, "btImport")->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(view, "btImport")->isEnabled());
     }
 
     void categoriesEditor()
@@ -294,25 +286,25 @@ private slots:
         ProductsPage page(&repository);
         page.openEditor();
         CatalogueEditor *editor = page.editor();
-        auto *name = child<QLineEdit>(editor, "teName");
+        auto *name = namedChild<QLineEdit>(editor, "teName");
         name->setText(QStringLiteral("Boş Grup"));
-        QTest::mouseClick(child<QPushButton>(editor, "btAddGroup"), Qt::LeftButton);
-        auto *groups = child<QListWidget>(editor, "listGroups");
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btAddGroup"), Qt::LeftButton);
+        auto *groups = namedChild<QListWidget>(editor, "listGroups");
         QCOMPARE(groups->count(), 2);
         groups->setCurrentRow(0); // "Test", with a product
-        QTest::mouseClick(child<QPushButton>(editor, "btRemoveGroup"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btRemoveGroup"), Qt::LeftButton);
         QCOMPARE(editor->errorText(), QStringLiteral("Bu grupta 1 etkin ürün var; grup kaldırılamaz."));
-        QTest::mouseClick(child<QPushButton>(editor, "btGroupDown"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btGroupDown"), Qt::LeftButton);
         QCOMPARE(groups->item(0)->text(), QStringLiteral("Boş Grup"));
         QCOMPARE(groups->currentRow(), 1);
         groups->setCurrentRow(0);
-        QTest::mouseClick(child<QPushButton>(editor, "btRemoveGroup"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btRemoveGroup"), Qt::LeftButton);
         QCOMPARE(editor->errorText(), QString());
         QCOMPARE(groups->item(0)->text(), QStringLiteral("Boş Grup (kaldırıldı)"));
-        QCOMPARE(child<QPushButton>(editor, "btRemoveGroup")->text(), QStringLiteral("Grubu Geri Al"));
+        QCOMPARE(namedChild<QPushButton>(editor, "btRemoveGroup")->text(), QStringLiteral("Grubu Geri Al"));
         QVERIFY(page.hasChanges());
-        QTest::mouseClick(child<QPushButton>(editor, "btBack"), Qt::LeftButton);
-        QCOMPARE(child<QComboBox>(&page, "cbCategoryFilter")->count(), 2);
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btBack"), Qt::LeftButton);
+        QCOMPARE(namedChild<QComboBox>(&page, "cbCategoryFilter")->count(), 2);
     }
 
     void customers()
@@ -323,19 +315,19 @@ private slots:
         CustomersPage page(&repository);
         page.newCustomer(QStringLiteral("05321234567"));
         CustomerForm *form = page.form();
-        QCOMPARE(child<QLineEdit>(form, "tePhone")->text(), QStringLiteral("(532) 123 45 67"));
-        child<QLineEdit>(form, "teName")->setText(QStringLiteral("Ayşe Yılmaz"));
-        child<QLineEdit>(form, "teTaxNumber")->setText(QStringLiteral("1234567891"));
-        QTest::mouseClick(child<QPushButton>(form, "btSave"), Qt::LeftButton);
+        QCOMPARE(namedChild<QLineEdit>(form, "tePhone")->text(), QStringLiteral("(532) 123 45 67"));
+        namedChild<QLineEdit>(form, "teName")->setText(QStringLiteral("Ayşe Yılmaz"));
+        namedChild<QLineEdit>(form, "teTaxNumber")->setText(QStringLiteral("1234567891"));
+        QTest::mouseClick(namedChild<QPushButton>(form, "btSave"), Qt::LeftButton);
         QCOMPARE(form->errorText(), QStringLiteral("Vergi kimlik numarası (VKN) geçersiz: kontrol hanesi tutmuyor."));
-        child<QLineEdit>(form, "teTaxNumber")->setText(QStringLiteral("1234567890"));
-        QTest::mouseClick(child<QPushButton>(form, "btSave"), Qt::LeftButton);
+        namedChild<QLineEdit>(form, "teTaxNumber")->setText(QStringLiteral("1234567890"));
+        QTest::mouseClick(namedChild<QPushButton>(form, "btSave"), Qt::LeftButton);
         QCOMPARE(form->errorText(), QString());
         QCOMPARE(page.message(), QStringLiteral("\"Ayşe Yılmaz\" kaydedildi."));
         CustomerListModel *model = page.model();
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(model->index(0).data(FilteredListModel::ValueRole).toString(), QStringLiteral("(532) 123 45 67"));
-        auto *search = child<QLineEdit>(&page, "teSearch");
+        auto *search = namedChild<QLineEdit>(&page, "teSearch");
         for (const QString &typed : {QStringLiteral("ayse"), QStringLiteral("532 123"), QStringLiteral("000001")}) {
             search->setText(typed);
             QCOMPARE(model->rowCount(), 1);
@@ -365,13 +357,13 @@ private slots:
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().first().value<RDtoCustomer>().name, QStringLiteral("Ayşe Yılmaz"));
         QCOMPARE(closed.count(), 1);
-        QTest::mouseClick(child<QPushButton>(&picker, "btRetail"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(&picker, "btRetail"), Qt::LeftButton);
         QCOMPARE(retail.count(), 1);
         QCOMPARE(closed.count(), 2);
 
         picker.newCustomer(QStringLiteral("5551112233"));
-        child<QLineEdit>(picker.form(), "teName")->setText(QStringLiteral("Yeni Gelen"));
-        QTest::mouseClick(child<QPushButton>(picker.form(), "btSave"), Qt::LeftButton);
+        namedChild<QLineEdit>(picker.form(), "teName")->setText(QStringLiteral("Yeni Gelen"));
+        QTest::mouseClick(namedChild<QPushButton>(picker.form(), "btSave"), Qt::LeftButton);
         QCOMPARE(chosen.count(), 2);
         const RDtoCustomer made = chosen.last().first().value<RDtoCustomer>();
         QVERIFY(made.id > 0);
@@ -390,22 +382,22 @@ private slots:
         banner.showCall(QStringLiteral("05321234567"), &ayse);
         QVERIFY(!banner.isHidden());
         QCOMPARE(banner.text(), QStringLiteral("Arayan: Ayşe Yılmaz  (532) 123 45 67"));
-        QVERIFY(!child<QPushButton>(&banner, "btAddToSale")->isHidden());
-        QVERIFY(child<QPushButton>(&banner, "btNewCustomer")->isHidden());
-        QTest::mouseClick(child<QPushButton>(&banner, "btAddToSale"), Qt::LeftButton);
+        QVERIFY(!namedChild<QPushButton>(&banner, "btAddToSale")->isHidden());
+        QVERIFY(namedChild<QPushButton>(&banner, "btNewCustomer")->isHidden());
+        QTest::mouseClick(namedChild<QPushButton>(&banner, "btAddToSale"), Qt::LeftButton);
         QCOMPARE(add.count(), 1);
         QCOMPARE(add.first().first().value<RDtoCustomer>().id, 7);
         QVERIFY(banner.isHidden());
 
         banner.showCall(QStringLiteral("0 212 555 44 33"), nullptr);
         QCOMPARE(banner.text(), QStringLiteral("Arayan: (212) 555 44 33 (kayıtlı değil)"));
-        QVERIFY(child<QPushButton>(&banner, "btAddToSale")->isHidden());
-        QTest::mouseClick(child<QPushButton>(&banner, "btNewCustomer"), Qt::LeftButton);
+        QVERIFY(namedChild<QPushButton>(&banner, "btAddToSale")->isHidden());
+        QTest::mouseClick(namedChild<QPushButton>(&banner, "btNewCustomer"), Qt::LeftButton);
         QCOMPARE(fresh.count(), 1);
         QCOMPARE(fresh.first().first().toString(), QStringLiteral("2125554433"));
 
         banner.showCall(QStringLiteral("0 212 555 44 33"), nullptr);
-        QTest::mouseClick(child<QPushButton>(&banner, "btDismiss"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(&banner, "btDismiss"), Qt::LeftButton);
         QVERIFY(banner.isHidden());
         QCOMPARE(fresh.count(), 1);
     }

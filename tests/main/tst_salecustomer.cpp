@@ -1,12 +1,14 @@
 #include "catalogue/calleridbanner.h"
 #include "catalogue/customerform.h"
 #include "catalogue/customerpicker.h"
+#include "component/vxcontentpage.h"
 #include "device/deviceregistry.h"
 #include "main/appsettings.h"
 #include "main/vxcontent.h"
 #include "main/vxmainwindow.h"
 #include "repository/repositoryfactory.h"
 #include "repository/rpsinglesqlite.h"
+#include "support/namedchild.h"
 #include "support/ptypair.h"
 #include "support/saledatabase.h"
 
@@ -36,10 +38,7 @@ private:
     template <typename T = QWidget>
     T *child(const char *name) const
     {
-        T *widget = m_window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
+        return namedChild<T>(m_window.get(), name);
     }
     QWidget *currentPage() const { return child<VxContent>("content")->currentWidget(); }
     QString cssClass() const { return child("frmCari")->property("cssclass").toString(); }
@@ -130,6 +129,16 @@ private slots:
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btSave")), Qt::LeftButton);
         QCOMPARE(child<QLabel>("lbCari")->text(), QStringLiteral("Deniz Kaya"));
         QCOMPARE(m_window->saleCustomer().phone, QStringLiteral("2125554433"));
+
+        // The device settings built the unit anew: once their page closes, calls come again.
+        DeviceRegistry::reload();
+        m_window->activateContent(400);
+        auto *page = qobject_cast<VxContentPage *>(currentPage());
+        QVERIFY(page);
+        emit page->closeRequested(page);
+        QVERIFY(pty.writeToDevice("01 12/03/26 14:09 05321234567\r"));
+        QTRY_VERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), QStringLiteral("Arayan: Ayşe Yılmaz  (532) 123 45 67"));
     }
 };
 
