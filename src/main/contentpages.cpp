@@ -3,6 +3,7 @@
 // One registration function per capability folder, in <folder>/<folder>pages.cpp.
 void registerCataloguePages();
 void registerRepositoryPages();
+void registerSalePages();
 void registerSetupPages();
 
 void registerContentPages()
@@ -13,5 +14,6 @@ void registerContentPages()
     registered = true;
     registerCataloguePages();
     registerRepositoryPages();
+    registerSalePages();
     registerSetupPages();
 }

@@ -14,6 +14,8 @@ class VxMainWindow;
 }
 class CallerIdBanner;
 class ICallerIDDevice;
+class QLabel;
+class SaleScreen;
 class VxContentPage;
 class VxSidebar;
 
@@ -30,6 +32,9 @@ public:
     ~VxMainWindow() override;
 
     void showDocument(int documentId);
+    // Fills the header, the customer and table frames, the totals and the buttons for a sale
+    // (null: none) shown as documentId (-1: none). The line list is the caller's.
+    void showHeader(const RDtoSale *sale, int documentId);
     // The navigator's signals, connected by hand in the constructor. Not slots, so that the
     // form's connection by name does not look for signals of these names.
     void on_productNavigator_categoryGroupChanged(QString categoryId, QString groupId);
@@ -48,12 +53,14 @@ public:
     VxSidebar *sidebar() const { return m_sidebar; }
     const RDtoProductCategoryList *categories() const { return m_categories; }
     const RDtoSale *shownDocument() const { return m_document.get(); }
+    // The sale screen of a till on a database; null with the demonstration data.
+    SaleScreen *saleScreen() const { return m_saleScreen.get(); }
 
-    // The sale's customer: lbCari shows the name with the "active" look; clearing it brings
-    // "[ Perakende ]" back.
+    // The open sale's customer, stored with the document (without an open sale, the next
+    // sale's): lbCari shows the name with the "active" look; clearing it brings "[ Perakende ]"
+    // back.
     void setSaleCustomer(const RDtoCustomer &customer);
     void clearSaleCustomer();
-    const RDtoCustomer &saleCustomer() const { return m_customer; }
     // The customer picker over the content stack, as a tap on frmCari opens it; with a phone,
     // it starts on a new card for that number.
     void chooseCustomer(const QString &newCustomerPhone = QString());
@@ -81,10 +88,13 @@ protected:
 
 private:
     void removeSidebar();
+    void updateClock();
     void repolish(QWidget *widget);
-    void showCustomer();
     // Listens to the configured caller-ID unit, unless it is the one listened to already.
     void startCallerId();
+    void setCssClass(QWidget *frame, QLabel *label, const QString &cssClass);
+    // A database repository gets a sale screen; a new repository a new one.
+    void syncSaleScreen();
 
     Ui::VxMainWindow *ui;
     bool m_initialized = false;
@@ -94,8 +104,9 @@ private:
     RDtoProductCategoryList *m_categories = nullptr;
     // The document on display: its lines are borrowed by the sale line list.
     std::unique_ptr<RDtoSale> m_document;
-    RDtoCustomer m_customer; // id 0: retail
     CallerIdBanner *m_callerBanner;
     // The caller-ID unit being listened to; the device settings page may build a new one.
     QPointer<ICallerIDDevice> m_callerUnit;
+    std::unique_ptr<SaleScreen> m_saleScreen;
+    int m_saleGeneration = -1;
 };

@@ -108,4 +108,6 @@ public:
     virtual RDtoResult saveCustomer(RDtoCustomer &customer) = 0;
     // Deletes a customer; one that appears on documents is only deactivated.
     virtual RDtoResult removeCustomer(qint32 customerId) = 0;
+    // Fills an empty catalogue with the sample café catalogue, in one transaction.
+    virtual RDtoResult loadSampleCatalogue() = 0;
 };

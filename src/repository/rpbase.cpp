@@ -25,6 +25,7 @@
 #include "data/productentity.h"
 #include "data/productgroupdao.h"
 #include "data/productgroupentity.h"
+#include "data/samplecatalogue.h"
 #include "data/schema.h"
 #include "logging/log.h"
 #include "repository/productcards.h"
@@ -1044,4 +1045,13 @@ RDtoResult RPBase::removeCustomer(qint32 customerId)
     if (result.isSuccess())
         result.info = info;
     return result;
+}
+
+RDtoResult RPBase::loadSampleCatalogue()
+{
+    Transaction transaction;
+    QString error;
+    if (!SampleCatalogue::load(&error))
+        return RDtoResult(ErrorConflict, error);
+    return transaction.commit();
 }

@@ -50,4 +50,5 @@ public:
     RDtoCustomer *customerByPhone(const QString &phone) override;
     RDtoResult saveCustomer(RDtoCustomer &customer) override;
     RDtoResult removeCustomer(qint32 customerId) override;
+    RDtoResult loadSampleCatalogue() override;
 };

@@ -33,3 +33,4 @@ RDtoCustomerList RPWithoutSales::customers() { return RDtoCustomerList(); }
 RDtoCustomer *RPWithoutSales::customerByPhone(const QString &) { return nullptr; }
 RDtoResult RPWithoutSales::saveCustomer(RDtoCustomer &) { return refusal(); }
 RDtoResult RPWithoutSales::removeCustomer(qint32) { return refusal(); }
+RDtoResult RPWithoutSales::loadSampleCatalogue() { return refusal(); }

@@ -23,6 +23,7 @@ public:
     qint32 openSaleId(qint32 tillNumber) override;
     QList<RDtoSale *> pausedSales(qint32 tillNumber) override;
     int productCount() override;
+    RDtoResult loadSampleCatalogue() override;
 
     RDtoCategoryCardList categoryCards() override;
     RDtoGroupCardList groupCards() override;

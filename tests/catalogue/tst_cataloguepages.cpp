@@ -69,13 +69,9 @@ private slots:
         SaleDatabase db(QStringLiteral("QSQLITE"));
         QVERIFY(db.ready());
         RPSingleSQLite builder;
-        RDtoCategoryCard first;
-        first.name = QStringLiteral("Yiyecek");
-        QVERIFY(builder.saveCategory(first).isSuccess());
-        RDtoCategoryCard drinks; // id 2: the navigator opens on it
+        RDtoCategoryCard drinks; // the first category: the navigator opens on it
         drinks.name = QStringLiteral("İçecek");
         QVERIFY(builder.saveCategory(drinks).isSuccess());
-        QCOMPARE(drinks.id, 2);
         RDtoGroupCard hot;
         hot.categoryId = drinks.id;
         hot.name = QStringLiteral("Sıcak");

@@ -5,9 +5,11 @@
 #include "device/deviceregistry.h"
 #include "main/appsettings.h"
 #include "main/vxcontent.h"
+#include "main/salescreen.h"
 #include "main/vxmainwindow.h"
 #include "repository/repositoryfactory.h"
 #include "repository/rpsinglesqlite.h"
+#include "sale/sale.h"
 #include "support/namedchild.h"
 #include "support/ptypair.h"
 #include "support/saledatabase.h"
@@ -34,6 +36,7 @@ class TstSaleCustomer : public QObject
 private:
     std::unique_ptr<SaleDatabase> m_db;
     std::unique_ptr<VxMainWindow> m_window;
+    qint32 m_tea = 0;
 
     template <typename T = QWidget>
     T *child(const char *name) const
@@ -42,6 +45,16 @@ private:
     }
     QWidget *currentPage() const { return child<VxContent>("content")->currentWidget(); }
     QString cssClass() const { return child("frmCari")->property("cssclass").toString(); }
+    void ringUpTea() { m_window->on_productNavigator_productAdded(QString(), QString(), QString::number(m_tea)); }
+    // The customer stored with the open sale's document.
+    QString storedCustomer() const
+    {
+        const RDtoSale *open = m_window->saleScreen()->sale()->document();
+        if (!open)
+            return QStringLiteral("<no sale>");
+        std::unique_ptr<RDtoSale> stored(RPSingleSQLite().document(open->id));
+        return stored ? stored->customerName : QStringLiteral("<not stored>");
+    }
 
     bool startWindow()
     {
@@ -65,6 +78,8 @@ private slots:
         ayse.name = QStringLiteral("Ayşe Yılmaz");
         ayse.phone = QStringLiteral("5321234567");
         QVERIFY(repository.saveCustomer(ayse).isSuccess());
+        m_tea = m_db->addProduct(QStringLiteral("Çay"), 1500, 10);
+        QVERIFY(m_tea > 0);
     }
 
     void cleanup()
@@ -78,6 +93,8 @@ private slots:
     void pickerSetsAndClears()
     {
         QVERIFY(startWindow());
+        ringUpTea();
+        QVERIFY(child("frmCari")->isVisible());
         QCOMPARE(child<QLabel>("lbCari")->text(), QStringLiteral("[ Perakende ]"));
         QTest::mouseClick(child("frmCari"), Qt::LeftButton);
         auto *picker = qobject_cast<CustomerPicker *>(currentPage());
@@ -85,9 +102,8 @@ private slots:
         picker->choose(0);
         QVERIFY(!qobject_cast<CustomerPicker *>(currentPage()));
         QCOMPARE(child<QLabel>("lbCari")->text(), QStringLiteral("Ayşe Yılmaz"));
-        QCOMPARE(child<QLabel>("lbCariSub")->text(), QStringLiteral("(532) 123 45 67"));
         QCOMPARE(cssClass(), QStringLiteral("active"));
-        QCOMPARE(m_window->saleCustomer().name, QStringLiteral("Ayşe Yılmaz"));
+        QCOMPARE(storedCustomer(), QStringLiteral("Ayşe Yılmaz"));
 
         QTest::mouseClick(child("frmCari"), Qt::LeftButton);
         picker = qobject_cast<CustomerPicker *>(currentPage());
@@ -95,7 +111,7 @@ private slots:
         QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("btRetail")), Qt::LeftButton);
         QCOMPARE(child<QLabel>("lbCari")->text(), QStringLiteral("[ Perakende ]"));
         QCOMPARE(cssClass(), QString());
-        QCOMPARE(m_window->saleCustomer().id, 0);
+        QCOMPARE(storedCustomer(), QString());
     }
 
     void callerId()
@@ -108,13 +124,18 @@ private slots:
         CallerIdBanner *banner = m_window->callerIdBanner();
         QVERIFY(banner->isHidden());
 
-        // A known caller: one tap puts the card on the sale.
+        // A known caller before anything is rung up: one tap puts the card on the sale that the
+        // first line opens.
         QVERIFY(pty.writeToDevice("01 12/03/26 14:05 05321234567\r"));
         QTRY_VERIFY(banner->isVisible());
         QCOMPARE(banner->text(), QStringLiteral("Arayan: Ayşe Yılmaz  (532) 123 45 67"));
         QTest::mouseClick(banner->findChild<QPushButton *>(QStringLiteral("btAddToSale")), Qt::LeftButton);
-        QCOMPARE(child<QLabel>("lbCari")->text(), QStringLiteral("Ayşe Yılmaz"));
         QVERIFY(banner->isHidden());
+        QCOMPARE(m_window->saleScreen()->sale()->nextCustomerName(), QStringLiteral("Ayşe Yılmaz"));
+        ringUpTea();
+        QCOMPARE(child<QLabel>("lbCari")->text(), QStringLiteral("Ayşe Yılmaz"));
+        QCOMPARE(storedCustomer(), QStringLiteral("Ayşe Yılmaz"));
+        QCOMPARE(m_window->saleScreen()->sale()->nextCustomerName(), QString());
 
         // An unknown one: a new card with the number filled in, taken for the sale once saved.
         QVERIFY(pty.writeToDevice("02 12/03/26 14:07 02125554433\r"));
@@ -128,7 +149,10 @@ private slots:
         form->findChild<QLineEdit *>(QStringLiteral("teName"))->setText(QStringLiteral("Deniz Kaya"));
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btSave")), Qt::LeftButton);
         QCOMPARE(child<QLabel>("lbCari")->text(), QStringLiteral("Deniz Kaya"));
-        QCOMPARE(m_window->saleCustomer().phone, QStringLiteral("2125554433"));
+        QCOMPARE(storedCustomer(), QStringLiteral("Deniz Kaya"));
+        std::unique_ptr<RDtoCustomer> deniz(RPSingleSQLite().customerByPhone(QStringLiteral("2125554433")));
+        QVERIFY(deniz);
+        QCOMPARE(deniz->name, QStringLiteral("Deniz Kaya"));
 
         // The device settings built the unit anew: once their page closes, calls come again.
         DeviceRegistry::reload();
