@@ -54,13 +54,6 @@ class TstCatalogueRepository : public QObject
     Q_OBJECT
 
 private:
-    static void drivers()
-    {
-        QTest::addColumn<QString>("driver");
-        QTest::newRow("sqlite") << "QSQLITE";
-        QTest::newRow("postgresql") << "QPSQL";
-    }
-
     // A category "İçecek" with the group "Sıcak"; the group's id.
     static qint32 makeGroup(IRepository &repository)
     {
@@ -103,7 +96,7 @@ private:
     }
 
 private slots:
-    void productCards_data() { drivers(); }
+    void productCards_data() { SaleDatabase::addDriverRows(); }
     void productCards()
     {
         QFETCH(QString, driver);
@@ -164,7 +157,7 @@ private slots:
     }
 
     // A product that appears in sales is deactivated, never deleted; one that does not is.
-    void removal_data() { drivers(); }
+    void removal_data() { SaleDatabase::addDriverRows(); }
     void removal()
     {
         QFETCH(QString, driver);
@@ -290,7 +283,7 @@ private slots:
         QCOMPARE(read->pictureId, 0);
     }
 
-    void categoriesAndGroups_data() { drivers(); }
+    void categoriesAndGroups_data() { SaleDatabase::addDriverRows(); }
     void categoriesAndGroups()
     {
         QFETCH(QString, driver);
@@ -358,7 +351,7 @@ private slots:
     }
 
     // All or nothing, or the valid rows only; codes already stored are updated.
-    void importModes_data() { drivers(); }
+    void importModes_data() { SaleDatabase::addDriverRows(); }
     void importModes()
     {
         QFETCH(QString, driver);
@@ -399,7 +392,7 @@ private slots:
 
     // The file checks itself against what is stored, and the repository checks again when it
     // writes: a barcode of another product stops the whole import.
-    void importConflicts_data() { drivers(); }
+    void importConflicts_data() { SaleDatabase::addDriverRows(); }
     void importConflicts()
     {
         QFETCH(QString, driver);
@@ -432,7 +425,7 @@ private slots:
     }
 
     // Import, export, import again: nothing changes, and the second export is the same file.
-    void roundTrip_data() { drivers(); }
+    void roundTrip_data() { SaleDatabase::addDriverRows(); }
     void roundTrip()
     {
         QFETCH(QString, driver);
@@ -488,7 +481,7 @@ private slots:
         QVERIFY(failed.message.startsWith(QStringLiteral("Dosya yazılamadı")));
     }
 
-    void customers_data() { drivers(); }
+    void customers_data() { SaleDatabase::addDriverRows(); }
     void customers()
     {
         QFETCH(QString, driver);
