@@ -1,6 +1,10 @@
 #pragma once
-// What the benchmark programs share: timings and their percentiles, the live heap, and the
-// statements run on the PostgreSQL test server as its administrator.
+// What the benchmark programs share: timings and their percentiles, the live heap, the
+// statements run on the PostgreSQL test server as its administrator, and a database of the
+// benchmark's own on that server.
+
+#include "core/connection.h"
+#include "main/appsettings.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -53,6 +57,33 @@ inline bool pgAdminExec(const QString &sql, const QString &database = QStringLit
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
+}
+
+// A new, empty database of that name on the server (an old one is dropped) as the till's
+// connection; false when no server is named or it refuses.
+inline bool usePgDatabase(const QString &name)
+{
+    if (qEnvironmentVariableIsEmpty("VX_TEST_PG_HOST"))
+        return false;
+    pgAdminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    if (!pgAdminExec(QStringLiteral("CREATE DATABASE %1").arg(name)))
+        return false;
+    AppSettings *settings = AppSettings::instance();
+    settings->setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
+    settings->setValue(QStringLiteral("databaseName"), name);
+    settings->setValue(QStringLiteral("databaseHost"), qEnvironmentVariable("VX_TEST_PG_HOST"));
+    settings->setValue(QStringLiteral("databasePort"), qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
+    settings->setValue(QStringLiteral("databaseUser"), qEnvironmentVariable("VX_TEST_PG_USER"));
+    settings->setValue(QStringLiteral("databasePass"), qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
+    Connection::reset();
+    return true;
+}
+
+// Lets go of the connection and drops the database.
+inline void dropPgDatabase(const QString &name)
+{
+    Connection::reset();
+    pgAdminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
 }
 
 } // namespace Bench

@@ -14,4 +14,7 @@ public:
 signals:
     // The page is done (saved, cancelled, ...); the stack removes and deletes it.
     void closeRequested(QWidget *page);
+    // The page changed products, categories or groups: whoever shows the catalogue reads it
+    // again. Sent before closeRequested.
+    void catalogueChanged();
 };

@@ -27,11 +27,13 @@ bool CategoryDao::insert(CategoryEntity &category)
     return category.id > 0;
 }
 
-int CategoryDao::listActive(AutoDisposerList *list)
+namespace {
+
+int readList(const QString &where, AutoDisposerList *list)
 {
     QSqlQuery q = Dao::query();
-    if (!Dao::run(q, QStringLiteral("SELECT id,code,name,sort_order FROM POS_CATEGORY WHERE active=1 "
-                                    "ORDER BY sort_order,id"),
+    if (!Dao::run(q, QStringLiteral("SELECT id,code,name,sort_order,active FROM POS_CATEGORY ") + where +
+                         QStringLiteral(" ORDER BY sort_order,id"),
                   {}, "category list"))
         return -1;
     int count = 0;
@@ -41,8 +43,36 @@ int CategoryDao::listActive(AutoDisposerList *list)
         category->code = q.value(1).toString();
         category->name = q.value(2).toString();
         category->sortOrder = Dao::toInt(q.value(3));
+        category->active = Dao::toFlag(q.value(4));
         list->append(category);
         ++count;
     }
     return count;
+}
+
+} // namespace
+
+int CategoryDao::listActive(AutoDisposerList *list)
+{
+    return readList(QStringLiteral("WHERE active=1"), list);
+}
+
+int CategoryDao::listAll(AutoDisposerList *list)
+{
+    return readList(QString(), list);
+}
+
+bool CategoryDao::update(const CategoryEntity &c)
+{
+    QSqlQuery q = Dao::query();
+    return Dao::run(q, QStringLiteral("UPDATE POS_CATEGORY SET name=?,sort_order=?,active=? WHERE id=?"),
+                    {c.name, c.sortOrder, Dao::flag(c.active), c.id}, "category update") &&
+           q.numRowsAffected() == 1;
+}
+
+bool CategoryDao::setSortOrder(qint32 id, qint32 sortOrder)
+{
+    QSqlQuery q = Dao::query();
+    return Dao::run(q, QStringLiteral("UPDATE POS_CATEGORY SET sort_order=? WHERE id=?"), {sortOrder, id},
+                    "category order");
 }

@@ -18,6 +18,15 @@ QSqlQuery query()
 }
 
 namespace {
+// item, count times, separated by commas.
+QString repeated(const QString &item, int count)
+{
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << item;
+    return items.join(QLatin1Char(','));
+}
+
 bool fail(const QSqlQuery &q, const char *context)
 {
     VX_ERROR << "SQL ERROR:" << context << q.lastError().text() << "; " << q.lastQuery();
@@ -67,6 +76,41 @@ qint32 insertReturningId(const QString &sql, const QVariantList &values, const c
     if (!run(q, sql + QStringLiteral(" RETURNING id"), values, context))
         return 0;
     return q.next() ? toInt(q.value(0)) : 0;
+}
+
+bool insertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows,
+                const char *context)
+{
+    // Stays below the 999 parameters older SQLite libraries allow in one statement.
+    const int perStatement = qMax(1, 900 / qMax(1, int(columns.size())));
+    const QString row = QLatin1Char('(') + repeated(QStringLiteral("?"), int(columns.size())) + QLatin1Char(')');
+    const QString head = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(',')) +
+                         QStringLiteral(") VALUES ");
+    QSqlQuery full = query();
+    bool fullPrepared = false;
+    for (int start = 0; start < rows.size(); start += perStatement) {
+        const int count = qMin(perStatement, int(rows.size()) - start);
+        QVariantList values;
+        values.reserve(count * columns.size());
+        for (int i = start; i < start + count; ++i)
+            values += rows.at(i);
+        const QString sql = head + repeated(row, count);
+        if (count == perStatement) {
+            // Full statements share one prepared query.
+            if (!fullPrepared) {
+                if (!run(full, sql, values, context))
+                    return false;
+                fullPrepared = true;
+            } else if (!rerun(full, values, context)) {
+                return false;
+            }
+        } else {
+            QSqlQuery last = query();
+            if (!run(last, sql, values, context))
+                return false;
+        }
+    }
+    return true;
 }
 
 QVariant textOrNull(const QString &text)

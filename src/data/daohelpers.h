@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 // What the data access objects of the sale tables share: forward-only queries on the shared
 // connection, one way to run a statement and log its failure, and readers that hide how the
@@ -26,6 +27,10 @@ bool rerun(QSqlQuery &query, const QVariantList &values, const char *context);
 bool runLiteral(QSqlQuery &query, const QString &sql, const QVariantList &values, const char *context);
 // Runs an INSERT ... RETURNING id and gives the new id (0 on failure).
 qint32 insertReturningId(const QString &sql, const QVariantList &values, const char *context);
+// Inserts many rows, each the values of columns in that order, with multi-row statements of a
+// few hundred rows each (one round trip per statement, not per row). False on the first failure.
+bool insertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows,
+                const char *context);
 
 // Values as written: flags as 0/1 (the columns are numeric(1)), empty texts as NULL.
 inline QVariant flag(bool on) { return on ? 1 : 0; }

@@ -31,3 +31,20 @@ bool PictureDao::forEachUsed(const std::function<void(qint32, const QByteArray &
         visit(Dao::toInt(q.value(0)), q.value(1).toByteArray());
     return true;
 }
+
+QByteArray PictureDao::find(qint32 id)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT data FROM POS_PICTURE WHERE id=?"), {id}, "picture read") || !q.next())
+        return QByteArray();
+    return q.value(0).toByteArray();
+}
+
+bool PictureDao::removeUnused(qint32 id)
+{
+    QSqlQuery q = Dao::query();
+    return Dao::run(q,
+                    QStringLiteral("DELETE FROM POS_PICTURE WHERE id=? AND NOT EXISTS "
+                                   "(SELECT 1 FROM POS_PRODUCT WHERE picture_id=?)"),
+                    {id, id}, "picture delete");
+}

@@ -19,4 +19,8 @@ public:
     qint32 insert(const QByteArray &bytes);
     // Every picture an active product shows (with a group id: of that group). False on failure.
     bool forEachUsed(const std::function<void(qint32 id, const QByteArray &bytes)> &visit, qint32 groupId = 0);
+    // The picture's bytes; empty when there is none (or on failure).
+    QByteArray find(qint32 id);
+    // Deletes the picture unless a product still shows it. False on failure.
+    bool removeUnused(qint32 id);
 };

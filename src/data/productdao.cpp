@@ -42,6 +42,37 @@ ProductEntity *findOne(const QString &where, const QVariant &value, const char *
     return product;
 }
 
+// The columns a product write sets, in the order of changeableValues().
+const QStringList ChangeableColumns = {
+    QStringLiteral("group_id"), QStringLiteral("code"),    QStringLiteral("name"),       QStringLiteral("unit"),
+    QStringLiteral("price"),    QStringLiteral("vat_rate"), QStringLiteral("weighed"),    QStringLiteral("picture_id"),
+    QStringLiteral("active"),   QStringLiteral("sort_order")};
+
+QVariantList changeableValues(const ProductEntity &p)
+{
+    return {p.groupId, p.code,  p.name, p.unit, p.price, p.vatRate, Dao::flag(p.weighed), Dao::idOrNull(p.pictureId),
+            Dao::flag(p.active), p.sortOrder};
+}
+
+bool addBarcodes(qint32 productId, const QStringList &barcodes)
+{
+    QSqlQuery q = Dao::query();
+    for (const QString &barcode : barcodes) {
+        if (!Dao::run(q, QStringLiteral("INSERT INTO POS_PRODUCT_BARCODE (product_id,barcode) VALUES (?,?)"),
+                      {productId, barcode}, "barcode insert"))
+            return false;
+    }
+    return true;
+}
+
+qint32 idOf(const QString &sql, const QString &value, const char *context)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, sql, {value}, context))
+        return -1;
+    return q.next() ? Dao::toInt(q.value(0)) : 0;
+}
+
 } // namespace
 
 bool ProductDao::createTable()
@@ -79,21 +110,10 @@ bool ProductDao::createTable()
 
 bool ProductDao::insert(ProductEntity &p)
 {
-    p.id = Dao::insertReturningId(
-        QStringLiteral("INSERT INTO POS_PRODUCT (group_id,code,name,unit,price,vat_rate,weighed,picture_id,active,"
-                       "sort_order) VALUES (?,?,?,?,?,?,?,?,?,?)"),
-        {p.groupId, p.code, p.name, p.unit, p.price, p.vatRate, Dao::flag(p.weighed), Dao::idOrNull(p.pictureId),
-         Dao::flag(p.active), p.sortOrder},
-        "product insert");
-    if (p.id <= 0)
-        return false;
-    QSqlQuery q = Dao::query();
-    for (const QString &barcode : qAsConst(p.barcodes)) {
-        if (!Dao::run(q, QStringLiteral("INSERT INTO POS_PRODUCT_BARCODE (product_id,barcode) VALUES (?,?)"),
-                      {p.id, barcode}, "barcode insert"))
-            return false;
-    }
-    return true;
+    p.id = Dao::insertReturningId(QStringLiteral("INSERT INTO POS_PRODUCT (") + ChangeableColumns.join(QLatin1Char(',')) +
+                                      QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                                  changeableValues(p), "product insert");
+    return p.id > 0 && addBarcodes(p.id, p.barcodes);
 }
 
 ProductEntity *ProductDao::find(qint32 id)
@@ -140,4 +160,147 @@ int ProductDao::count()
     if (!Dao::run(q, QStringLiteral("SELECT count(*) FROM POS_PRODUCT"), {}, "product count") || !q.next())
         return -1;
     return Dao::toInt(q.value(0));
+}
+
+bool ProductDao::forEachProduct(const std::function<void(const ProductEntity &)> &visit)
+{
+    // Two passes side by side, both in product order (a join would make the database sort).
+    // PostgreSQL streams a forward-only query row by row and a second query would end it, so
+    // the barcodes are fetched whole first.
+    QSqlQuery barcodes(Connection::database());
+    QSqlQuery products = Dao::query();
+    if (!Dao::run(barcodes, QStringLiteral("SELECT product_id,barcode FROM POS_PRODUCT_BARCODE ORDER BY product_id,id"),
+                  {}, "product barcodes") ||
+        !Dao::run(products, QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM POS_PRODUCT p ORDER BY p.id"),
+                  {}, "product cards"))
+        return false;
+    bool barcodeAhead = barcodes.next();
+    ProductEntity product;
+    while (products.next()) {
+        readProduct(products, product);
+        product.barcodes.clear();
+        while (barcodeAhead) {
+            const qint32 owner = Dao::toInt(barcodes.value(0));
+            if (owner > product.id)
+                break;
+            if (owner == product.id)
+                product.barcodes.append(barcodes.value(1).toString());
+            barcodeAhead = barcodes.next();
+        }
+        visit(product);
+    }
+    return true;
+}
+
+bool ProductDao::forEachCode(const std::function<void(qint32, const QString &)> &visit)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT id,code FROM POS_PRODUCT"), {}, "product codes"))
+        return false;
+    while (q.next())
+        visit(Dao::toInt(q.value(0)), q.value(1).toString());
+    return true;
+}
+
+ProductEntity *ProductDao::findAny(qint32 id)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM POS_PRODUCT p WHERE p.id=?"), {id},
+                  "product card") ||
+        !q.next())
+        return nullptr;
+    auto *product = new ProductEntity;
+    readProduct(q, *product);
+    QSqlQuery b = Dao::query();
+    if (!Dao::run(b, QStringLiteral("SELECT barcode FROM POS_PRODUCT_BARCODE WHERE product_id=? ORDER BY id"), {id},
+                  "product barcodes")) {
+        delete product;
+        return nullptr;
+    }
+    while (b.next())
+        product->barcodes.append(b.value(0).toString());
+    return product;
+}
+
+bool ProductDao::update(const ProductEntity &p)
+{
+    QSqlQuery q = Dao::query();
+    return Dao::run(q,
+                    QStringLiteral("UPDATE POS_PRODUCT SET ") + ChangeableColumns.join(QStringLiteral("=?,")) +
+                        QStringLiteral("=? WHERE id=?"),
+                    changeableValues(p) << p.id, "product update") &&
+           q.numRowsAffected() == 1;
+}
+
+bool ProductDao::replaceBarcodes(qint32 productId, const QStringList &barcodes)
+{
+    QSqlQuery q = Dao::query();
+    return Dao::run(q, QStringLiteral("DELETE FROM POS_PRODUCT_BARCODE WHERE product_id=?"), {productId},
+                    "barcode delete") &&
+           addBarcodes(productId, barcodes);
+}
+
+bool ProductDao::remove(qint32 id)
+{
+    QSqlQuery q = Dao::query();
+    return Dao::run(q, QStringLiteral("DELETE FROM POS_PRODUCT_BARCODE WHERE product_id=?"), {id}, "barcode delete") &&
+           Dao::run(q, QStringLiteral("DELETE FROM POS_PRODUCT WHERE id=?"), {id}, "product delete");
+}
+
+bool ProductDao::setActive(qint32 id, bool active)
+{
+    QSqlQuery q = Dao::query();
+    return Dao::run(q, QStringLiteral("UPDATE POS_PRODUCT SET active=? WHERE id=?"), {Dao::flag(active), id},
+                    "product activity");
+}
+
+int ProductDao::isInSales(qint32 id)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT count(*) FROM POS_DOCUMENT_LINE WHERE product_id=?"), {id},
+                  "product in sales") ||
+        !q.next())
+        return -1;
+    return Dao::toInt(q.value(0)) > 0 ? 1 : 0;
+}
+
+qint32 ProductDao::idOfCode(const QString &code)
+{
+    return idOf(QStringLiteral("SELECT id FROM POS_PRODUCT WHERE code=?"), code, "product code");
+}
+
+qint32 ProductDao::idOfBarcode(const QString &barcode)
+{
+    return idOf(QStringLiteral("SELECT product_id FROM POS_PRODUCT_BARCODE WHERE barcode=?"), barcode,
+                "barcode owner");
+}
+
+bool ProductDao::countActiveByGroup(QHash<qint32, int> *counts)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT group_id,count(*) FROM POS_PRODUCT WHERE active=1 GROUP BY group_id"), {},
+                  "products per group"))
+        return false;
+    while (q.next())
+        counts->insert(Dao::toInt(q.value(0)), Dao::toInt(q.value(1)));
+    return true;
+}
+
+bool ProductDao::insertMany(const QVector<const ProductEntity *> &products)
+{
+    QVector<QVariantList> rows;
+    rows.reserve(products.size());
+    for (const ProductEntity *p : products)
+        rows.append(changeableValues(*p));
+    return Dao::insertRows(QStringLiteral("POS_PRODUCT"), ChangeableColumns, rows, "product import");
+}
+
+bool ProductDao::insertBarcodes(const QVector<QPair<qint32, QString>> &barcodes)
+{
+    QVector<QVariantList> rows;
+    rows.reserve(barcodes.size());
+    for (const auto &barcode : barcodes)
+        rows.append({barcode.first, barcode.second});
+    return Dao::insertRows(QStringLiteral("POS_PRODUCT_BARCODE"),
+                           {QStringLiteral("product_id"), QStringLiteral("barcode")}, rows, "barcode import");
 }

@@ -2,6 +2,10 @@
 
 #include "data/basedao.h"
 
+#include <QHash>
+#include <QStringList>
+#include <QVector>
+
 #include <functional>
 
 class ProductEntity;
@@ -28,4 +32,32 @@ public:
     bool forEachOnShelf(const std::function<void(const ProductEntity &)> &visit, qint32 groupId = 0);
     // Number of products, active or not; -1 on failure.
     int count();
+
+    // ---- the catalogue pages and the import ---------------------------------------------------
+    // Every product, active or not, by id, with its barcodes in the order they were given. The
+    // entity is reused.
+    bool forEachProduct(const std::function<void(const ProductEntity &)> &visit);
+    // Every product's id and code.
+    bool forEachCode(const std::function<void(qint32 id, const QString &code)> &visit);
+    // A product, active or not, with all its barcodes; null when there is none.
+    ProductEntity *findAny(qint32 id);
+    // Changes every column but the id; false also when there is no such product.
+    bool update(const ProductEntity &product);
+    // The product's barcodes become exactly these, in this order.
+    bool replaceBarcodes(qint32 productId, const QStringList &barcodes);
+    // Deletes the product and its barcodes.
+    bool remove(qint32 id);
+    bool setActive(qint32 id, bool active);
+    // 1 when a sale line refers to the product, 0 when none does, -1 on failure.
+    int isInSales(qint32 id);
+    // The id of the product (active or not) with that code or barcode; 0 for none, -1 on failure.
+    qint32 idOfCode(const QString &code);
+    qint32 idOfBarcode(const QString &barcode);
+    // Active products per group id. False on failure.
+    bool countActiveByGroup(QHash<qint32, int> *counts);
+    // Stores many new products (without barcodes or pictures) in few statements; their ids are
+    // not read back (find them by code).
+    bool insertMany(const QVector<const ProductEntity *> &products);
+    // Adds barcodes: pairs of product id and barcode.
+    bool insertBarcodes(const QVector<QPair<qint32, QString>> &barcodes);
 };

@@ -5,6 +5,7 @@
 #include "data/businessdaydao.h"
 #include "data/categorydao.h"
 #include "data/counterdao.h"
+#include "data/customerdao.h"
 #include "data/daohelpers.h"
 #include "data/documentdao.h"
 #include "data/documentlinedao.h"
@@ -63,6 +64,12 @@ bool createSaleTables()
            DocumentLineDao::createTable() && PaymentDao::createTable();
 }
 
+// 3: customer cards.
+bool createCustomerTables()
+{
+    return CustomerDao::createTable();
+}
+
 struct Step {
     int version;
     bool (*apply)();
@@ -72,6 +79,7 @@ struct Step {
 const Step Steps[] = {
     {1, createBaseTables},
     {2, createSaleTables},
+    {3, createCustomerTables},
 };
 
 bool recordVersion(int version)

@@ -1,6 +1,7 @@
 #include "main/contentpages.h"
 
 // One registration function per capability folder, in <folder>/<folder>pages.cpp.
+void registerCataloguePages();
 void registerRepositoryPages();
 void registerSalePages();
 void registerSetupPages();
@@ -11,6 +12,7 @@ void registerContentPages()
     if (registered)
         return;
     registered = true;
+    registerCataloguePages();
     registerRepositoryPages();
     registerSalePages();
     registerSetupPages();

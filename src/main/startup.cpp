@@ -12,6 +12,7 @@
 #include "logging/filedestination.h"
 #include "logging/log.h"
 #include "main/appsettings.h"
+#include "main/productfileoption.h"
 #include "main/screenshotoption.h"
 #include "main/shellmode.h"
 #include "main/testdeviceoption.h"
@@ -322,6 +323,15 @@ int run(int argc, char **argv)
     if (testDevice.enabled()) {
         applyLanguage(app);
         return testDevice.run();
+    }
+    const ProductFileOption productFile = ProductFileOption::fromArguments(app.arguments());
+    if (productFile.enabled()) {
+        applyLanguage(app);
+        // A database that does not answer is reported, not asked about.
+        ShellDialogs dialogs;
+        if (productFile.problem.isEmpty())
+            installRepository();
+        return productFile.run();
     }
     if (!runUpdateCheck()) {
         VX_FATAL << "Update error";

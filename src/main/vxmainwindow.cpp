@@ -2,9 +2,13 @@
 
 #include "ui_vxmainwindow.h"
 
+#include "catalogue/calleridbanner.h"
+#include "catalogue/customerpicker.h"
 #include "component/contentpageregistry.h"
 #include "component/dlgquestion.h"
 #include "component/vxcontentpage.h"
+#include "device/deviceregistry.h"
+#include "device/icalleriddevice.h"
 #include "icons/iconfont.h"
 #include "logging/log.h"
 #include "main/contentpages.h"
@@ -12,11 +16,11 @@
 #include "main/theme.h"
 #include "main/vxsidebar.h"
 #include "repository/irepository.h"
-#include "device/deviceregistry.h"
 #include "repository/repositoryfactory.h"
 #include "sale/drawerjob.h"
 #include "sale/pausedsalespage.h"
 #include "sale/paymentpage.h"
+#include "sale/sale.h"
 #include "util/format.h"
 
 #include <QCoreApplication>
@@ -24,7 +28,10 @@
 #include <QStyle>
 #include <QTimer>
 
-VxMainWindow::VxMainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::VxMainWindow)
+VxMainWindow::VxMainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::VxMainWindow)
+    , m_callerBanner(new CallerIdBanner)
 {
     registerContentPages();
     ui->setupUi(this);
@@ -47,6 +54,14 @@ VxMainWindow::VxMainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::Vx
             &VxMainWindow::on_productNavigator_categoryGroupChanged);
     connect(ui->productNavigator, &VxProductNavigator::onProductAdded, this,
             &VxMainWindow::on_productNavigator_productAdded);
+
+    // A tap on the customer frame chooses the sale's customer.
+    ui->frmCari->installEventFilter(this);
+    // Incoming calls show above the sale without stopping it.
+    ui->gridLayout_4->addWidget(m_callerBanner, 0, 0);
+    connect(m_callerBanner, &CallerIdBanner::addToSaleRequested, this, &VxMainWindow::setSaleCustomer);
+    connect(m_callerBanner, &CallerIdBanner::newCustomerRequested, this,
+            [this](const QString &phone) { chooseCustomer(phone); });
 }
 
 VxMainWindow::~VxMainWindow()
@@ -82,6 +97,7 @@ void VxMainWindow::initialize()
         loadCategories();
         showDocument(-1);
         syncSaleScreen();
+        startCallerId();
     } else {
         showDocument(-1);
         ui->btMenu->setChecked(true);
@@ -356,6 +372,8 @@ void VxMainWindow::openContent(VxContentPage *page)
     if (!page)
         return;
     connect(page, &VxContentPage::closeRequested, this, &VxMainWindow::closeContent, Qt::UniqueConnection);
+    // A page that changed the catalogue: the navigator shows the new one.
+    connect(page, &VxContentPage::catalogueChanged, this, &VxMainWindow::loadCategories, Qt::UniqueConnection);
     ui->content->addWidget(page);
     ui->content->setCurrentWidget(page);
 }
@@ -370,4 +388,75 @@ void VxMainWindow::closeContent(QWidget *page)
     if (ui->productNavigator->hasNoCategories() || repositoryChanged)
         loadCategories();
     syncSaleScreen();
+    // A settings page may have built the devices anew.
+    if (m_ready && currentRepository())
+        startCallerId();
+}
+
+bool VxMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->frmCari && event->type() == QEvent::MouseButtonRelease) {
+        chooseCustomer();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void VxMainWindow::chooseCustomer(const QString &newCustomerPhone)
+{
+    IRepository *repository = currentRepository();
+    if (!repository)
+        return;
+    auto *picker = new CustomerPicker(repository, this);
+    connect(picker, &CustomerPicker::customerChosen, this, &VxMainWindow::setSaleCustomer);
+    connect(picker, &CustomerPicker::retailChosen, this, &VxMainWindow::clearSaleCustomer);
+    if (!newCustomerPhone.isEmpty())
+        picker->newCustomer(newCustomerPhone);
+    openContent(picker);
+}
+
+void VxMainWindow::setSaleCustomer(const RDtoCustomer &customer)
+{
+    if (m_saleScreen) {
+        // Stored with the document; the header follows the sale's change.
+        Sale *sale = m_saleScreen->sale();
+        const RDtoResult result = sale->setCustomer(customer.code, customer.name, customer.id);
+        if (!result.isSuccess())
+            m_saleScreen->notify(result.message);
+        else if (!sale->hasDocument() && customer.id != 0)
+            m_saleScreen->notify(tr("%1 ilk ürünle satışa eklenecek.").arg(customer.name));
+        return;
+    }
+    // The demonstration data stores nothing: only the shown document changes.
+    if (!m_document)
+        return;
+    m_document->customerCode = customer.code;
+    m_document->customerName = customer.name;
+    m_document->customerId = customer.id;
+    showHeader(m_document.get(), m_documentId);
+}
+
+void VxMainWindow::clearSaleCustomer()
+{
+    setSaleCustomer(RDtoCustomer());
+}
+
+void VxMainWindow::startCallerId()
+{
+    ICallerIDDevice *unit = DeviceRegistry::callerId();
+    if (!unit || unit == m_callerUnit)
+        return;
+    m_callerUnit = unit;
+    connect(unit, &ICallerIDDevice::incoming_call, this, &VxMainWindow::showIncomingCall);
+    if (!unit->startMonitoring())
+        VX_WARN << "Caller ID does not start on" << unit->portSpec();
+}
+
+void VxMainWindow::showIncomingCall(const QDateTime &, int lineNo, const QString &phone)
+{
+    IRepository *repository = currentRepository();
+    std::unique_ptr<RDtoCustomer> customer(repository ? repository->customerByPhone(phone) : nullptr);
+    // No number or name in the log: they are the customers' own.
+    VX_INFO << "Incoming call on line" << lineNo << (customer ? "from a known customer" : "from an unknown number");
+    m_callerBanner->showCall(phone, customer.get());
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "repository/rdtocustomer.h"
 #include "repository/rdtoproductcategory.h"
 #include "repository/rdtosale.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
 namespace Ui {
 class VxMainWindow;
 }
+class CallerIdBanner;
+class ICallerIDDevice;
 class QLabel;
 class SaleScreen;
 class VxContentPage;
@@ -37,7 +41,7 @@ public:
     void on_productNavigator_productAdded(QString categoryId, QString groupId, QString productId);
     void loadCategories();
     // Pushes a page built elsewhere onto the content stack and makes it current; the stack
-    // owns it, and its closeRequested closes it.
+    // owns it, its closeRequested closes it and its catalogueChanged reloads the navigator.
     void openContent(VxContentPage *page);
     // A content page closing itself.
     void closeContent(QWidget *page);
@@ -51,6 +55,18 @@ public:
     const RDtoSale *shownDocument() const { return m_document.get(); }
     // The sale screen of a till on a database; null with the demonstration data.
     SaleScreen *saleScreen() const { return m_saleScreen.get(); }
+
+    // The open sale's customer, stored with the document (without an open sale, the next
+    // sale's): lbCari shows the name with the "active" look; clearing it brings "[ Perakende ]"
+    // back.
+    void setSaleCustomer(const RDtoCustomer &customer);
+    void clearSaleCustomer();
+    // The customer picker over the content stack, as a tap on frmCari opens it; with a phone,
+    // it starts on a new card for that number.
+    void chooseCustomer(const QString &newCustomerPhone = QString());
+    // An incoming call: the banner shows the caller's card when the number has one.
+    void showIncomingCall(const QDateTime &when, int lineNo, const QString &phone);
+    CallerIdBanner *callerIdBanner() const { return m_callerBanner; }
 
 signals:
     // initialize() has run: the catalogue and the first document are on screen.
@@ -68,11 +84,14 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void removeSidebar();
     void updateClock();
     void repolish(QWidget *widget);
+    // Listens to the configured caller-ID unit, unless it is the one listened to already.
+    void startCallerId();
     void setCssClass(QWidget *frame, QLabel *label, const QString &cssClass);
     // A database repository gets a sale screen; a new repository a new one.
     void syncSaleScreen();
@@ -85,6 +104,9 @@ private:
     RDtoProductCategoryList *m_categories = nullptr;
     // The document on display: its lines are borrowed by the sale line list.
     std::unique_ptr<RDtoSale> m_document;
+    CallerIdBanner *m_callerBanner;
+    // The caller-ID unit being listened to; the device settings page may build a new one.
+    QPointer<ICallerIDDevice> m_callerUnit;
     std::unique_ptr<SaleScreen> m_saleScreen;
     int m_saleGeneration = -1;
 };

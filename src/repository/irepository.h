@@ -1,6 +1,10 @@
 #pragma once
 
+#include "repository/rdtocategorycard.h"
+#include "repository/rdtocustomer.h"
+#include "repository/rdtogroupcard.h"
 #include "repository/rdtopaymenttype.h"
+#include "repository/rdtoproductcard.h"
 #include "repository/rdtoproductcategory.h"
 #include "repository/rdtorepositorystate.h"
 #include "repository/rdtoresult.h"
@@ -9,10 +13,11 @@
 // Where the screens get the catalogue and sale documents from. Every record returned is
 // newly allocated and belongs to the caller.
 //
-// The sale operations are written once for the database back ends (RPBase); each write is one
-// transaction, committed before it returns. The demonstration back end refuses them with
-// {-9799, "Demo modunda bu işlem gerçekleştirilemez"}, the REST client with -9901; their
-// lookups find nothing.
+// The sale, catalogue and customer operations are written once for the database back ends
+// (RPBase); each write is one transaction, committed before it returns, and nothing of a
+// refused or failed write is stored. The demonstration back end refuses every write with
+// {-9799, "Demo modunda bu işlem gerçekleştirilemez"} (its catalogue can be read), the REST
+// client with -9901; their other lookups find nothing.
 class IRepository
 {
 public:
@@ -20,7 +25,9 @@ public:
     enum ErrorCode {
         ErrorSchema = -9799,      // schema preparation failed, or not possible in demo mode
         ErrorDatabase = -9798,    // a statement or the commit failed; nothing was stored
-        ErrorConflict = -9797,    // the document is not in the state the operation needs
+        ErrorConflict = -9797,    // the document is not in the state the operation needs, or a code,
+                                  // barcode or rule of the catalogue stands in the way
+        ErrorInput = -9796,       // the record breaks a rule (empty name, price out of range ...)
         ErrorNotAvailable = -9901 // not offered by the REST client back end
     };
 
@@ -66,6 +73,46 @@ public:
     virtual QList<RDtoSale *> pausedSales(qint32 tillNumber) = 0;
     // Number of products in the catalogue (-1 when unknown).
     virtual int productCount() = 0;
+
+    // ---- catalogue cards ------------------------------------------------------------------------
+    // Every category and group, active or not, in their order.
+    virtual RDtoCategoryCardList categoryCards() = 0;
+    virtual RDtoGroupCardList groupCards() = 0;
+    // Adds (id 0) or changes a category or group; the id is set on a new one. Deactivating a
+    // category that still has active groups, or a group that still has active products, is
+    // refused.
+    virtual RDtoResult saveCategory(RDtoCategoryCard &category) = 0;
+    virtual RDtoResult saveGroup(RDtoGroupCard &group) = 0;
+    // Stores the given order (the position in the list) in one go.
+    virtual RDtoResult reorderCategories(const QList<qint32> &ids) = 0;
+    virtual RDtoResult reorderGroups(const QList<qint32> &ids) = 0;
+    // Every product, active or not, with its barcodes and its category and group names,
+    // ordered by name; without picture bytes.
+    virtual RDtoProductCardList productCards() = 0;
+    // One product with its picture bytes, or null; the caller owns it.
+    virtual RDtoProductCard *productCard(qint32 productId) = 0;
+    // A picture's bytes (empty when there is none).
+    virtual QByteArray picture(qint32 pictureId) = 0;
+    // Adds (id 0) or changes a product with its barcodes and picture after checking it (empty
+    // name, price range, VAT rate, a code or barcode another product has ...).
+    virtual RDtoResult saveProduct(RDtoProductCard &product) = 0;
+    // Deletes a product; one that appears in sales is only deactivated (the result's info says
+    // which happened).
+    virtual RDtoResult removeProduct(qint32 productId) = 0;
+    // One transaction: products with a known code are updated, the others added; categories and
+    // groups are found by name, or made. Any failure stores nothing.
+    virtual RDtoResult importProducts(const RDtoProductCardList &products, RDtoImportCounts *counts) = 0;
+
+    // ---- customers ------------------------------------------------------------------------------
+    // Every customer, active or not, ordered by name.
+    virtual RDtoCustomerList customers() = 0;
+    // The active customer with that phone number (any form; it is cleaned first), or null; the
+    // caller owns it.
+    virtual RDtoCustomer *customerByPhone(const QString &phone) = 0;
+    // Adds (id 0) or changes a customer after checking it; a new one without a code gets one.
+    virtual RDtoResult saveCustomer(RDtoCustomer &customer) = 0;
+    // Deletes a customer; one that appears on documents is only deactivated.
+    virtual RDtoResult removeCustomer(qint32 customerId) = 0;
     // Fills an empty catalogue with the sample café catalogue, in one transaction.
     virtual RDtoResult loadSampleCatalogue() = 0;
 };

@@ -1,6 +1,12 @@
 #include "repository/rpbase.h"
 
+#include "catalogue/cataloguetext.h"
+#include "catalogue/customerrules.h"
+#include "catalogue/productpicture.h"
+#include "catalogue/productrules.h"
 #include "core/connection.h"
+#include "data/customerdao.h"
+#include "data/customerentity.h"
 #include "data/autodisposerlist.h"
 #include "data/businessdaydao.h"
 #include "data/categorydao.h"
@@ -22,10 +28,13 @@
 #include "data/samplecatalogue.h"
 #include "data/schema.h"
 #include "logging/log.h"
+#include "repository/productcards.h"
+#include "repository/productimportwriter.h"
 #include "util/format.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -237,6 +246,71 @@ QString dataUrl(const QByteArray &bytes)
     return (png ? QStringLiteral("data:image/png;base64,") : QStringLiteral("data:image/jpeg;base64,")) +
            QString::fromLatin1(bytes.toBase64());
 }
+
+// A record that breaks the rules: every problem as a sentence, one per line.
+RDtoResult refusedInput(const QStringList &problems)
+{
+    QStringList sentences;
+    for (const QString &problem : problems)
+        sentences << CatalogueText::sentence(problem);
+    return RDtoResult(IRepository::ErrorInput, sentences.join(QLatin1Char('\n')));
+}
+
+RDtoResult conflict(const QString &message)
+{
+    return RDtoResult(IRepository::ErrorConflict, message);
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RPBase", text);
+}
+
+RDtoCustomer toCustomer(const CustomerEntity &e)
+{
+    RDtoCustomer c;
+    c.id = e.id;
+    c.code = e.code;
+    c.name = e.name;
+    c.phone = e.phone;
+    c.email = e.email;
+    c.taxOffice = e.taxOffice;
+    c.taxNumber = e.taxNumber;
+    c.address = e.address;
+    c.notes = e.notes;
+    c.active = e.active;
+    return c;
+}
+
+// The names of categories and groups by id, for the product cards.
+struct CatalogueNames {
+    QHash<qint32, QString> categories;
+    QHash<qint32, QPair<qint32, QString>> groups; // category id, name
+
+    bool read()
+    {
+        AutoDisposerList categoryRows;
+        AutoDisposerList groupRows;
+        if (CategoryDao().listAll(&categoryRows) < 0 || ProductGroupDao().listAll(&groupRows) < 0)
+            return false;
+        for (int i = 0; i < categoryRows.count(); ++i) {
+            const auto *c = categoryRows.itemAt<CategoryEntity>(i);
+            categories.insert(c->id, c->name);
+        }
+        for (int i = 0; i < groupRows.count(); ++i) {
+            const auto *g = groupRows.itemAt<ProductGroupEntity>(i);
+            groups.insert(g->id, {g->categoryId, g->name});
+        }
+        return true;
+    }
+    void name(RDtoProductCard &card) const
+    {
+        const auto group = groups.value(card.groupId);
+        card.categoryId = group.first;
+        card.groupName = group.second;
+        card.categoryName = categories.value(group.first);
+    }
+};
 
 } // namespace
 
@@ -579,6 +653,455 @@ int RPBase::productCount()
     const int count = ProductDao().count();
     transaction.endRead();
     return count;
+}
+
+// ---- catalogue cards ----------------------------------------------------------------------------
+
+RDtoCategoryCardList RPBase::categoryCards()
+{
+    Transaction transaction;
+    AutoDisposerList rows;
+    QHash<qint32, int> activeGroups;
+    RDtoCategoryCardList cards;
+    if (CategoryDao().listAll(&rows) < 0 || !ProductGroupDao().countActiveByCategory(&activeGroups))
+        return cards;
+    transaction.endRead();
+    for (int i = 0; i < rows.count(); ++i) {
+        const auto *row = rows.itemAt<CategoryEntity>(i);
+        RDtoCategoryCard card;
+        card.id = row->id;
+        card.name = row->name;
+        card.sortOrder = row->sortOrder;
+        card.active = row->active;
+        card.activeGroups = activeGroups.value(row->id);
+        cards.append(card);
+    }
+    return cards;
+}
+
+RDtoGroupCardList RPBase::groupCards()
+{
+    Transaction transaction;
+    AutoDisposerList rows;
+    QHash<qint32, int> activeProducts;
+    RDtoGroupCardList cards;
+    if (ProductGroupDao().listAll(&rows) < 0 || !ProductDao().countActiveByGroup(&activeProducts))
+        return cards;
+    transaction.endRead();
+    for (int i = 0; i < rows.count(); ++i) {
+        const auto *row = rows.itemAt<ProductGroupEntity>(i);
+        RDtoGroupCard card;
+        card.id = row->id;
+        card.categoryId = row->categoryId;
+        card.name = row->name;
+        card.sortOrder = row->sortOrder;
+        card.active = row->active;
+        card.activeProducts = activeProducts.value(row->id);
+        cards.append(card);
+    }
+    return cards;
+}
+
+namespace {
+
+// The problem of a category or group name, or empty.
+QString nameProblem(const QString &name)
+{
+    if (name.isEmpty())
+        return tr("ad boş olamaz");
+    if (name.size() > ProductRules::MaxCategoryLength)
+        return tr("ad en çok %1 karakter olabilir").arg(ProductRules::MaxCategoryLength);
+    return QString();
+}
+
+} // namespace
+
+RDtoResult RPBase::saveCategory(RDtoCategoryCard &card)
+{
+    card.name = card.name.trimmed();
+    const QString problem = nameProblem(card.name);
+    if (!problem.isEmpty())
+        return refusedInput({problem});
+    Transaction transaction;
+    AutoDisposerList rows;
+    if (CategoryDao().listAll(&rows) < 0)
+        return databaseError("category");
+    CategoryEntity row;
+    row.name = card.name;
+    row.active = card.active;
+    row.sortOrder = card.sortOrder;
+    if (card.id == 0) {
+        for (int i = 0; i < rows.count(); ++i)
+            row.sortOrder = qMax(row.sortOrder, rows.itemAt<CategoryEntity>(i)->sortOrder + 1);
+        if (!CategoryDao().insert(row))
+            return databaseError("category");
+    } else {
+        row.id = card.id;
+        if (!card.active) {
+            QHash<qint32, int> activeGroups;
+            if (!ProductGroupDao().countActiveByCategory(&activeGroups))
+                return databaseError("category");
+            if (activeGroups.value(card.id) > 0)
+                return conflict(tr("Bu kategoride etkin gruplar var; önce grupları kaldırın."));
+        }
+        if (!CategoryDao().update(row))
+            return conflict(tr("Kategori bulunamadı."));
+    }
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess()) {
+        card.id = row.id;
+        card.sortOrder = row.sortOrder;
+    }
+    return result;
+}
+
+RDtoResult RPBase::saveGroup(RDtoGroupCard &card)
+{
+    card.name = card.name.trimmed();
+    const QString problem = nameProblem(card.name);
+    if (!problem.isEmpty())
+        return refusedInput({problem});
+    Transaction transaction;
+    AutoDisposerList categories;
+    AutoDisposerList groups;
+    if (CategoryDao().listAll(&categories) < 0 || ProductGroupDao().listAll(&groups) < 0)
+        return databaseError("group");
+    bool categoryFound = false;
+    for (int i = 0; i < categories.count(); ++i)
+        categoryFound = categoryFound || categories.itemAt<CategoryEntity>(i)->id == card.categoryId;
+    if (!categoryFound)
+        return refusedInput({tr("grubun kategorisi seçilmedi")});
+    ProductGroupEntity row;
+    row.categoryId = card.categoryId;
+    row.name = card.name;
+    row.active = card.active;
+    row.sortOrder = card.sortOrder;
+    if (card.id == 0) {
+        for (int i = 0; i < groups.count(); ++i) {
+            const auto *group = groups.itemAt<ProductGroupEntity>(i);
+            if (group->categoryId == card.categoryId)
+                row.sortOrder = qMax(row.sortOrder, group->sortOrder + 1);
+        }
+        if (!ProductGroupDao().insert(row))
+            return databaseError("group");
+    } else {
+        row.id = card.id;
+        if (!card.active) {
+            QHash<qint32, int> activeProducts;
+            if (!ProductDao().countActiveByGroup(&activeProducts))
+                return databaseError("group");
+            if (activeProducts.value(card.id) > 0)
+                return conflict(tr("Bu grupta %1 etkin ürün var; grup kaldırılamaz.").arg(activeProducts.value(card.id)));
+        }
+        if (!ProductGroupDao().update(row))
+            return conflict(tr("Grup bulunamadı."));
+    }
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess()) {
+        card.id = row.id;
+        card.sortOrder = row.sortOrder;
+    }
+    return result;
+}
+
+RDtoResult RPBase::reorderCategories(const QList<qint32> &ids)
+{
+    Transaction transaction;
+    CategoryDao dao;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (!dao.setSortOrder(ids.at(i), i + 1))
+            return databaseError("category order");
+    }
+    return transaction.commit();
+}
+
+RDtoResult RPBase::reorderGroups(const QList<qint32> &ids)
+{
+    Transaction transaction;
+    ProductGroupDao dao;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (!dao.setSortOrder(ids.at(i), i + 1))
+            return databaseError("group order");
+    }
+    return transaction.commit();
+}
+
+RDtoProductCardList RPBase::productCards()
+{
+    Transaction transaction;
+    CatalogueNames names;
+    RDtoProductCardList cards;
+    if (!names.read())
+        return cards;
+    ProductDao dao;
+    cards.reserve(qMax(0, dao.count()));
+    const bool read = dao.forEachProduct([&](const ProductEntity &p) {
+        cards.append(ProductCards::fromEntity(p));
+        names.name(cards.last());
+    });
+    transaction.endRead();
+    if (!read)
+        cards.clear();
+    return cards;
+}
+
+RDtoProductCard *RPBase::productCard(qint32 productId)
+{
+    Transaction transaction;
+    std::unique_ptr<ProductEntity> entity(ProductDao().findAny(productId));
+    CatalogueNames names;
+    if (!entity || !names.read())
+        return nullptr;
+    auto *card = new RDtoProductCard(ProductCards::fromEntity(*entity));
+    names.name(*card);
+    if (card->pictureId > 0)
+        card->picture = PictureDao().find(card->pictureId);
+    transaction.endRead();
+    return card;
+}
+
+QByteArray RPBase::picture(qint32 pictureId)
+{
+    Transaction transaction;
+    const QByteArray bytes = PictureDao().find(pictureId);
+    transaction.endRead();
+    return bytes;
+}
+
+RDtoResult RPBase::saveProduct(RDtoProductCard &card)
+{
+    ProductRules::tidy(card);
+    QStringList problems = ProductRules::problems(card);
+    if (card.groupId <= 0)
+        problems << tr("grup seçilmedi");
+    if (card.pictureChanged && card.picture.size() > ProductPicture::MaxFileBytes)
+        problems << tr("resim en çok %1 MB olabilir").arg(ProductPicture::MaxFileBytes / (1024 * 1024));
+    if (!problems.isEmpty())
+        return refusedInput(problems);
+
+    Transaction transaction;
+    CatalogueNames names;
+    if (!names.read())
+        return databaseError("product");
+    if (!names.groups.contains(card.groupId))
+        return refusedInput({tr("grup seçilmedi")});
+    ProductDao dao;
+    std::unique_ptr<ProductEntity> stored;
+    if (card.id != 0) {
+        stored.reset(dao.findAny(card.id));
+        if (!stored)
+            return conflict(tr("Ürün bulunamadı; başka bir yerde silinmiş olabilir."));
+    }
+    // A code or barcode of another product is refused, naming that product.
+    auto otherProduct = [&](qint32 ownerId) -> QString {
+        std::unique_ptr<ProductEntity> owner(dao.findAny(ownerId));
+        return owner ? QStringLiteral("\"%1\" (kod %2)").arg(owner->name, owner->code) : QString::number(ownerId);
+    };
+    const qint32 codeOwner = dao.idOfCode(card.code);
+    if (codeOwner < 0)
+        return databaseError("product");
+    if (codeOwner > 0 && codeOwner != card.id)
+        return conflict(tr("Kod %1 zaten %2 ürününde.").arg(card.code, otherProduct(codeOwner)));
+    for (const QString &barcode : qAsConst(card.barcodes)) {
+        const qint32 owner = dao.idOfBarcode(barcode);
+        if (owner < 0)
+            return databaseError("product");
+        if (owner > 0 && owner != card.id)
+            return conflict(tr("Barkod %1 zaten %2 ürününde.").arg(barcode, otherProduct(owner)));
+    }
+
+    ProductEntity row;
+    ProductCards::toEntity(card, row);
+    // The place in the group and the picture are the stored ones, unless the picture changes.
+    row.sortOrder = stored ? stored->sortOrder : 0;
+    row.pictureId = stored ? stored->pictureId : 0;
+    const qint32 oldPicture = row.pictureId;
+    if (card.pictureChanged) {
+        row.pictureId = 0;
+        if (!card.picture.isEmpty()) {
+            row.pictureId = PictureDao().insert(card.picture);
+            if (row.pictureId <= 0)
+                return databaseError("picture");
+        }
+    }
+    const bool written = card.id == 0 ? dao.insert(row) : (dao.update(row) && dao.replaceBarcodes(row.id, row.barcodes));
+    if (!written)
+        return databaseError("product");
+    if (oldPicture > 0 && oldPicture != row.pictureId && !PictureDao().removeUnused(oldPicture))
+        return databaseError("picture");
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess()) {
+        card.id = row.id;
+        card.pictureId = row.pictureId;
+        card.pictureChanged = false;
+        names.name(card);
+    }
+    return result;
+}
+
+RDtoResult RPBase::removeProduct(qint32 productId)
+{
+    Transaction transaction;
+    ProductDao dao;
+    std::unique_ptr<ProductEntity> stored(dao.findAny(productId));
+    if (!stored)
+        return conflict(tr("Ürün bulunamadı; başka bir yerde silinmiş olabilir."));
+    const int inSales = dao.isInSales(productId);
+    if (inSales < 0)
+        return databaseError("product");
+    QString info;
+    if (inSales > 0) {
+        // Sales keep pointing at it: the card stays, out of the catalogue.
+        if (!dao.setActive(productId, false))
+            return databaseError("product");
+        info = tr("Ürün satışlarda geçtiği için silinmedi, pasif yapıldı.");
+    } else {
+        if (!dao.remove(productId) || (stored->pictureId > 0 && !PictureDao().removeUnused(stored->pictureId)))
+            return databaseError("product");
+        info = tr("Ürün silindi.");
+    }
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess())
+        result.info = info;
+    return result;
+}
+
+RDtoResult RPBase::importProducts(const RDtoProductCardList &products, RDtoImportCounts *counts)
+{
+    RDtoProductCardList cards = products;
+    QStringList problems;
+    QSet<QString> codes;
+    QSet<QString> barcodes;
+    for (RDtoProductCard &card : cards) {
+        ProductRules::tidy(card);
+        QStringList found = ProductRules::problems(card);
+        if (card.groupId <= 0)
+            found += ProductRules::groupNameProblems(card);
+        for (const QString &problem : qAsConst(found))
+            problems << tr("ürün %1: %2").arg(card.code, problem);
+        if (codes.contains(card.code))
+            problems << tr("kod %1 birden çok üründe").arg(card.code);
+        codes.insert(card.code);
+        for (const QString &barcode : qAsConst(card.barcodes)) {
+            if (barcodes.contains(barcode))
+                problems << tr("barkod %1 birden çok üründe").arg(barcode);
+            barcodes.insert(barcode);
+        }
+    }
+    if (!problems.isEmpty())
+        return refusedInput(problems);
+    Transaction transaction;
+    RDtoImportCounts done;
+    QString error;
+    if (!ProductImportWriter().write(cards, &done, &error))
+        return conflict(error);
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess() && counts)
+        *counts = done;
+    return result;
+}
+
+// ---- customers ------------------------------------------------------------------------------------
+
+RDtoCustomerList RPBase::customers()
+{
+    Transaction transaction;
+    RDtoCustomerList list;
+    const bool read = CustomerDao().forEach([&list](const CustomerEntity &e) { list.append(toCustomer(e)); });
+    transaction.endRead();
+    if (!read)
+        list.clear();
+    return list;
+}
+
+RDtoCustomer *RPBase::customerByPhone(const QString &phone)
+{
+    const QString cleaned = Format::cleanPhone(phone);
+    if (cleaned.isEmpty())
+        return nullptr;
+    Transaction transaction;
+    std::unique_ptr<CustomerEntity> entity(CustomerDao().findByPhone(cleaned));
+    transaction.endRead();
+    return entity ? new RDtoCustomer(toCustomer(*entity)) : nullptr;
+}
+
+RDtoResult RPBase::saveCustomer(RDtoCustomer &customer)
+{
+    CustomerRules::tidy(customer);
+    const QStringList problems = CustomerRules::problems(customer);
+    if (!problems.isEmpty())
+        return refusedInput(problems);
+    Transaction transaction;
+    CustomerDao dao;
+    CustomerEntity row;
+    row.id = customer.id;
+    row.code = customer.code;
+    row.name = customer.name;
+    row.phone = customer.phone;
+    row.email = customer.email;
+    row.taxOffice = customer.taxOffice;
+    row.taxNumber = customer.taxNumber;
+    row.address = customer.address;
+    row.notes = customer.notes;
+    row.active = customer.active;
+    if (row.code.isEmpty()) {
+        // The first free number after the customers there are ("000042").
+        int count = 0;
+        if (!dao.forEach([&count](const CustomerEntity &) { ++count; }))
+            return databaseError("customer");
+        qint32 owner = 0;
+        do {
+            row.code = QStringLiteral("%1").arg(++count, 6, 10, QLatin1Char('0'));
+            owner = dao.idOfCode(row.code);
+        } while (owner > 0);
+        if (owner < 0)
+            return databaseError("customer");
+    }
+    const qint32 codeOwner = dao.idOfCode(row.code);
+    if (codeOwner < 0)
+        return databaseError("customer");
+    if (codeOwner > 0 && codeOwner != row.id) {
+        std::unique_ptr<CustomerEntity> other(dao.find(codeOwner));
+        return conflict(tr("Kod %1 zaten \"%2\" müşterisinde.").arg(row.code, other ? other->name : QString()));
+    }
+    if (row.id == 0) {
+        if (!dao.insert(row))
+            return databaseError("customer");
+    } else if (!dao.update(row)) {
+        return conflict(tr("Müşteri bulunamadı; başka bir yerde silinmiş olabilir."));
+    }
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess()) {
+        customer.id = row.id;
+        customer.code = row.code;
+    }
+    return result;
+}
+
+RDtoResult RPBase::removeCustomer(qint32 customerId)
+{
+    Transaction transaction;
+    CustomerDao dao;
+    std::unique_ptr<CustomerEntity> stored(dao.find(customerId));
+    if (!stored)
+        return conflict(tr("Müşteri bulunamadı; başka bir yerde silinmiş olabilir."));
+    const int onDocuments = dao.isOnDocuments(customerId);
+    if (onDocuments < 0)
+        return databaseError("customer");
+    QString info;
+    if (onDocuments > 0) {
+        if (!dao.setActive(customerId, false))
+            return databaseError("customer");
+        info = tr("Müşteri belgelerde geçtiği için silinmedi, pasif yapıldı.");
+    } else {
+        if (!dao.remove(customerId))
+            return databaseError("customer");
+        info = tr("Müşteri silindi.");
+    }
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess())
+        result.info = info;
+    return result;
 }
 
 RDtoResult RPBase::loadSampleCatalogue()

@@ -34,5 +34,23 @@ public:
     qint32 openSaleId(qint32 tillNumber) override;
     QList<RDtoSale *> pausedSales(qint32 tillNumber) override;
     int productCount() override;
+
+    RDtoCategoryCardList categoryCards() override;
+    RDtoGroupCardList groupCards() override;
+    RDtoResult saveCategory(RDtoCategoryCard &category) override;
+    RDtoResult saveGroup(RDtoGroupCard &group) override;
+    RDtoResult reorderCategories(const QList<qint32> &ids) override;
+    RDtoResult reorderGroups(const QList<qint32> &ids) override;
+    RDtoProductCardList productCards() override;
+    RDtoProductCard *productCard(qint32 productId) override;
+    QByteArray picture(qint32 pictureId) override;
+    RDtoResult saveProduct(RDtoProductCard &product) override;
+    RDtoResult removeProduct(qint32 productId) override;
+    RDtoResult importProducts(const RDtoProductCardList &products, RDtoImportCounts *counts) override;
+
+    RDtoCustomerList customers() override;
+    RDtoCustomer *customerByPhone(const QString &phone) override;
+    RDtoResult saveCustomer(RDtoCustomer &customer) override;
+    RDtoResult removeCustomer(qint32 customerId) override;
     RDtoResult loadSampleCatalogue() override;
 };

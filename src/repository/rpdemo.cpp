@@ -173,6 +173,99 @@ RDtoSale *RPDemo::document(int documentId)
     return sale;
 }
 
+namespace {
+
+// The generated catalogue as cards. Card ids count from 1 in catalogue order (the navigator's
+// ids repeat from group to group); product codes name the place ("D3-12-40").
+void demoCards(RPDemo &demo, RDtoCategoryCardList *categories, RDtoGroupCardList *groups,
+               RDtoProductCardList *products)
+{
+    RDtoProductCategoryList *catalogue = demo.productCategories();
+    const QString unit = QStringLiteral("Adet");
+    qint32 groupId = 0;
+    qint32 productId = 0;
+    for (int c = 0; c < catalogue->size(); ++c) {
+        const RDtoProductCategory *category = catalogue->at(c);
+        RDtoCategoryCard categoryCard;
+        categoryCard.id = c + 1;
+        categoryCard.name = category->name;
+        categoryCard.sortOrder = c + 1;
+        categoryCard.activeGroups = category->groups.size();
+        if (categories)
+            categories->append(categoryCard);
+        for (int g = 0; g < category->groups.size(); ++g) {
+            const RDtoProductGroup *group = category->groups.at(g);
+            RDtoGroupCard groupCard;
+            groupCard.id = ++groupId;
+            groupCard.categoryId = categoryCard.id;
+            groupCard.name = group->name;
+            groupCard.sortOrder = g + 1;
+            groupCard.activeProducts = group->products.size();
+            if (groups)
+                groups->append(groupCard);
+            if (!products)
+                continue;
+            for (int p = 0; p < group->products.size(); ++p) {
+                const RDtoProduct *product = group->products.at(p);
+                RDtoProductCard card;
+                card.id = ++productId;
+                card.code = QStringLiteral("D%1-%2-%3").arg(c).arg(g).arg(p);
+                card.name = product->name;
+                card.groupId = groupCard.id;
+                card.categoryId = categoryCard.id;
+                card.categoryName = categoryCard.name;
+                card.groupName = groupCard.name;
+                card.unit = unit;
+                card.price = product->price;
+                card.pictureId = product->pictureKey.isEmpty() ? 0 : (product->pictureKey == QLatin1String("4") ? 1 : 2);
+                products->append(card);
+            }
+        }
+    }
+    deleteCategories(catalogue);
+}
+
+} // namespace
+
+RDtoCategoryCardList RPDemo::categoryCards()
+{
+    RDtoCategoryCardList categories;
+    demoCards(*this, &categories, nullptr, nullptr);
+    return categories;
+}
+
+RDtoGroupCardList RPDemo::groupCards()
+{
+    RDtoGroupCardList groups;
+    demoCards(*this, nullptr, &groups, nullptr);
+    return groups;
+}
+
+RDtoProductCardList RPDemo::productCards()
+{
+    RDtoProductCardList products;
+    demoCards(*this, nullptr, nullptr, &products);
+    return products;
+}
+
+RDtoProductCard *RPDemo::productCard(qint32 productId)
+{
+    const RDtoProductCardList products = productCards();
+    if (productId < 1 || productId > products.size())
+        return nullptr;
+    auto *card = new RDtoProductCard(products.at(productId - 1));
+    card->picture = picture(card->pictureId);
+    return card;
+}
+
+QByteArray RPDemo::picture(qint32 pictureId)
+{
+    if (pictureId != 1 && pictureId != 2)
+        return QByteArray();
+    QFile file(pictureId == 1 ? QStringLiteral(":/images/DemoPicture1") : QStringLiteral(":/images/DemoPicture2"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 RDtoResult RPDemo::refusal() const
 {
     return RDtoResult(ErrorSchema, QStringLiteral("Demo modunda bu işlem gerçekleştirilemez"));

@@ -2,7 +2,8 @@
 
 #include "repository/rpwithoutsales.h"
 
-// The demonstration back end: a generated catalogue and one sample sale document.
+// The demonstration back end: a generated catalogue and one sample sale document. The catalogue
+// pages can read the catalogue as cards; every change is refused.
 class RPDemo : public RPWithoutSales
 {
     Q_OBJECT
@@ -14,6 +15,13 @@ public:
     RDtoResult *prepareSchema() override;
     RDtoProductCategoryList *productCategories() override;
     RDtoSale *document(int documentId) override;
+
+    RDtoCategoryCardList categoryCards() override;
+    RDtoGroupCardList groupCards() override;
+    RDtoProductCardList productCards() override;
+    RDtoProductCard *productCard(qint32 productId) override;
+    // 1 and 2: the two demonstration pictures.
+    QByteArray picture(qint32 pictureId) override;
 
     // The two demonstration pictures as "data:image/jpeg;base64,..." texts (built once).
     static QString demoPicture(int which);

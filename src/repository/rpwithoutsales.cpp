@@ -18,4 +18,21 @@ RDtoResult RPWithoutSales::finishSale(RDtoSale *, RDtoPayment *) { return refusa
 qint32 RPWithoutSales::openSaleId(qint32) { return 0; }
 QList<RDtoSale *> RPWithoutSales::pausedSales(qint32) { return QList<RDtoSale *>(); }
 int RPWithoutSales::productCount() { return -1; }
+
+RDtoCategoryCardList RPWithoutSales::categoryCards() { return RDtoCategoryCardList(); }
+RDtoGroupCardList RPWithoutSales::groupCards() { return RDtoGroupCardList(); }
+RDtoResult RPWithoutSales::saveCategory(RDtoCategoryCard &) { return refusal(); }
+RDtoResult RPWithoutSales::saveGroup(RDtoGroupCard &) { return refusal(); }
+RDtoResult RPWithoutSales::reorderCategories(const QList<qint32> &) { return refusal(); }
+RDtoResult RPWithoutSales::reorderGroups(const QList<qint32> &) { return refusal(); }
+RDtoProductCardList RPWithoutSales::productCards() { return RDtoProductCardList(); }
+RDtoProductCard *RPWithoutSales::productCard(qint32) { return nullptr; }
+QByteArray RPWithoutSales::picture(qint32) { return QByteArray(); }
+RDtoResult RPWithoutSales::saveProduct(RDtoProductCard &) { return refusal(); }
+RDtoResult RPWithoutSales::removeProduct(qint32) { return refusal(); }
+RDtoResult RPWithoutSales::importProducts(const RDtoProductCardList &, RDtoImportCounts *) { return refusal(); }
+RDtoCustomerList RPWithoutSales::customers() { return RDtoCustomerList(); }
+RDtoCustomer *RPWithoutSales::customerByPhone(const QString &) { return nullptr; }
+RDtoResult RPWithoutSales::saveCustomer(RDtoCustomer &) { return refusal(); }
+RDtoResult RPWithoutSales::removeCustomer(qint32) { return refusal(); }
 RDtoResult RPWithoutSales::loadSampleCatalogue() { return refusal(); }

@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-// A back end that keeps no sales (the demonstration data, the REST client): the sale operations
-// find nothing and answer every write with refusal().
+// A back end that keeps no sales (the demonstration data, the REST client): the sale, catalogue
+// and customer operations find nothing and answer every write with refusal().
 class RPWithoutSales : public QObject, public IRepository
 {
     Q_OBJECT
@@ -26,6 +26,24 @@ public:
     QList<RDtoSale *> pausedSales(qint32 tillNumber) override;
     int productCount() override;
     RDtoResult loadSampleCatalogue() override;
+
+    RDtoCategoryCardList categoryCards() override;
+    RDtoGroupCardList groupCards() override;
+    RDtoResult saveCategory(RDtoCategoryCard &category) override;
+    RDtoResult saveGroup(RDtoGroupCard &group) override;
+    RDtoResult reorderCategories(const QList<qint32> &ids) override;
+    RDtoResult reorderGroups(const QList<qint32> &ids) override;
+    RDtoProductCardList productCards() override;
+    RDtoProductCard *productCard(qint32 productId) override;
+    QByteArray picture(qint32 pictureId) override;
+    RDtoResult saveProduct(RDtoProductCard &product) override;
+    RDtoResult removeProduct(qint32 productId) override;
+    RDtoResult importProducts(const RDtoProductCardList &products, RDtoImportCounts *counts) override;
+
+    RDtoCustomerList customers() override;
+    RDtoCustomer *customerByPhone(const QString &phone) override;
+    RDtoResult saveCustomer(RDtoCustomer &customer) override;
+    RDtoResult removeCustomer(qint32 customerId) override;
 
 protected:
     // What the writes answer.

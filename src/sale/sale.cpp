@@ -145,6 +145,9 @@ void Sale::startDraft(Draft &draft) const
         draft.header.startedBy = m_cashierName;
         draft.header.cashierId = m_cashierId;
         draft.header.startedAt = Format::currentDateTime();
+        draft.header.customerCode = m_nextCustomer.code;
+        draft.header.customerName = m_nextCustomer.name;
+        draft.header.customerId = m_nextCustomer.id;
         return;
     }
     draft.header.copyHeaderFrom(*m_document);
@@ -214,8 +217,10 @@ RDtoResult Sale::commit(Draft &draft)
 void Sale::apply(Draft &draft)
 {
     const bool created = !m_document;
-    if (created)
+    if (created) {
         m_document.reset(new RDtoSale);
+        m_nextCustomer = Customer();
+    }
     RDtoSale &document = *m_document;
     QList<int> removedRows;
     for (int i = 0; i < draft.voided.size(); ++i) {
@@ -475,8 +480,10 @@ RDtoResult Sale::setNote(const QList<int> &rows, const QString &note)
 
 RDtoResult Sale::setCustomer(const QString &code, const QString &name, qint32 customerId)
 {
-    if (!m_document)
-        return refused(ErrorState, tr("Açık satış yok."));
+    if (!m_document) {
+        m_nextCustomer = {code, name, customerId};
+        return RDtoResult();
+    }
     Draft draft;
     startDraft(draft);
     draft.header.customerCode = code;

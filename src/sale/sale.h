@@ -79,8 +79,11 @@ public:
     // The lines stay in the database, flagged void, and leave the receipt and the totals.
     RDtoResult voidLines(const QList<int> &rows);
     RDtoResult setNote(const QList<int> &rows, const QString &note);
-    // Seams for the customer and table pages.
+    // Seams for the customer and table pages. Without an open sale (a caller taken on the phone
+    // before the first line) the customer waits for the next sale; an empty one clears it.
     RDtoResult setCustomer(const QString &code, const QString &name, qint32 customerId = 0);
+    // The customer the next sale starts with ("" while none waits).
+    QString nextCustomerName() const { return m_nextCustomer.name; }
     RDtoResult setTable(const QString &label);
 
     // Sets the open sale aside: no sale is open afterwards.
@@ -130,4 +133,9 @@ private:
     qint32 m_cashierId = 0;
     std::unique_ptr<RDtoSale> m_document;
     std::unique_ptr<RDtoSale> m_lastFinished;
+    struct Customer {
+        QString code;
+        QString name;
+        qint32 id = 0;
+    } m_nextCustomer;
 };

@@ -169,6 +169,17 @@ private slots:
         QCOMPARE(ReceiptBuilder::columns(left, right, 14), lines);
     }
 
+    void customerUnderCashier()
+    {
+        RDtoSale sale;
+        fill(sale);
+        sale.customerName = QStringLiteral("Ayşe Yılmaz");
+        const QStringList lines = ReceiptBuilder::build(sale, ReceiptTexts(), 32);
+        const int cashier = lines.indexOf(QStringLiteral("Kasiyer: Ayşe"));
+        QVERIFY(cashier >= 0);
+        QCOMPARE(lines.value(cashier + 1), QStringLiteral("Müşteri: Ayşe Yılmaz"));
+    }
+
     void wrapCutsLongWords()
     {
         QCOMPARE(ReceiptBuilder::wrap(QStringLiteral("ab cdefghij k"), 4),

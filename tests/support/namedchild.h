@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <QWidget>
 
-// The named child of a test's window; a fatal error when there is none, so that a renamed widget
-// stops the test where it is used.
-template <typename T>
+// The descendant of parent with that object name and type, found through the widget tree as a
+// form names it; a missing one stops the test program, naming the widget.
+template <typename T = QWidget>
 T *namedChild(const QObject *parent, const char *name)
 {
     T *child = parent->findChild<T *>(QLatin1String(name));

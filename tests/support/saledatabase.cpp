@@ -10,6 +10,7 @@
 #include "data/schema.h"
 
 #include <QSqlQuery>
+#include <QTest>
 #include <QVariant>
 
 SaleDatabase::SaleDatabase(const QString &driver)
@@ -52,4 +53,11 @@ QString SaleDatabase::scalar(const QString &sql)
 {
     QSqlQuery query(Connection::database());
     return query.exec(sql) && query.next() ? query.value(0).toString() : QStringLiteral("<failed>");
+}
+
+void SaleDatabase::addDriverRows()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::newRow("sqlite") << "QSQLITE";
+    QTest::newRow("postgresql") << "QPSQL";
 }

@@ -25,6 +25,8 @@ public:
 
     // The first value of a query on the shared connection, as text ("<failed>" when it fails).
     static QString scalar(const QString &sql);
+    // For a _data() function: the column "driver" with a row for SQLite and one for PostgreSQL.
+    static void addDriverRows();
 
 private:
     SharedDatabase m_database;
