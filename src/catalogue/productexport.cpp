@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
-#include <algorithm>
-
 namespace ProductExport {
 
 RDtoResult write(IRepository *repository, const QString &path, int *count)
@@ -15,9 +13,8 @@ RDtoResult write(IRepository *repository, const QString &path, int *count)
     if (!repository)
         return RDtoResult(IRepository::ErrorNotAvailable,
                           QCoreApplication::translate("ProductExport", "Veri kaynağı yok."));
-    RDtoProductCardList cards = repository->productCards();
-    cards.erase(std::remove_if(cards.begin(), cards.end(), [](const RDtoProductCard &card) { return !card.active; }),
-                cards.end());
+    // The whole catalogue, inactive products too: an import keeps a stored product's active flag.
+    const RDtoProductCardList cards = repository->productCards();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(ProductCsv::write(cards)) < 0 || !file.commit())
         return RDtoResult(ErrorFile, QCoreApplication::translate("ProductExport", "Dosya yazılamadı: %1").arg(file.errorString()));

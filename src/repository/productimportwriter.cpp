@@ -98,7 +98,7 @@ bool ProductImportWriter::barcodesFree(const RDtoProductCard &card, qint32 produ
 bool ProductImportWriter::sameAs(const RDtoProductCard &e, const RDtoProductCard &card, qint32 groupId)
 {
     return e.groupId == groupId && e.name == card.name && e.unit == card.unit && e.price == card.price &&
-           e.vatRate == card.vatRate && e.weighed == card.weighed && e.active && e.barcodes == card.barcodes;
+           e.vatRate == card.vatRate && e.weighed == card.weighed && e.barcodes == card.barcodes;
 }
 
 bool ProductImportWriter::write(const RDtoProductCardList &cards, RDtoImportCounts *counts, QString *error)
@@ -120,7 +120,8 @@ bool ProductImportWriter::write(const RDtoProductCardList &cards, RDtoImportCoun
         const auto existing = m_products.constFind(card.code);
         if (!barcodesFree(card, existing == m_products.constEnd() ? 0 : existing->id, error))
             return false;
-        // What the file carries; a product in the catalogue keeps its picture and its place.
+        // What the file carries; a product in the catalogue keeps its picture, its place and
+        // whether it is active.
         RDtoProductCard row = card;
         row.groupId = groupId;
         row.active = true;
@@ -142,6 +143,8 @@ bool ProductImportWriter::write(const RDtoProductCardList &cards, RDtoImportCoun
         row.id = existing->id;
         row.pictureId = existing->pictureId;
         row.sortOrder = existing->sortOrder;
+        // The file has no active column: a deactivated product stays deactivated.
+        row.active = existing->active;
         ProductEntity entity;
         ProductCards::toEntity(row, entity);
         if (!dao.update(entity) || (existing->barcodes != card.barcodes && !dao.replaceBarcodes(entity.id, card.barcodes))) {

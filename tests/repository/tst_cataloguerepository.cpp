@@ -440,8 +440,14 @@ private slots:
             QVERIFY(import.prepare(fixture(QLatin1String(file)), repository.get()));
             QVERIFY(import.run(repository.get(), false, &counts).isSuccess());
         }
+        // A deactivated product goes out with the rest and stays deactivated.
+        RDtoProductCardList cards = repository->productCards();
+        QCOMPARE(cards.size(), 8);
+        std::unique_ptr<RDtoProductCard> retired(repository->productCard(cards.first().id));
+        QVERIFY(retired);
+        retired->active = false;
+        QVERIFY(repository->saveProduct(*retired).isSuccess());
         const RDtoProductCardList before = repository->productCards();
-        QCOMPARE(before.size(), 8);
 
         const QString first = dir.filePath(QStringLiteral("first.csv"));
         int written = 0;
@@ -463,6 +469,7 @@ private slots:
             QCOMPARE(after.at(i).barcodes, before.at(i).barcodes);
             QCOMPARE(after.at(i).price, before.at(i).price);
             QCOMPARE(after.at(i).groupId, before.at(i).groupId);
+            QCOMPARE(after.at(i).active, before.at(i).active);
         }
         const QString second = dir.filePath(QStringLiteral("second.csv"));
         QVERIFY(ProductExport::write(repository.get(), second).isSuccess());
