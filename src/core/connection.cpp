@@ -329,6 +329,12 @@ QString datePart(const QString &driverName, const QString &expr)
                                 : QStringLiteral("to_char(") + expr + QStringLiteral(",'YYYY-MM-DD')");
 }
 
+QString hourPart(const QString &driverName, const QString &expr)
+{
+    return driverName == Sqlite ? QStringLiteral("substr(") + expr + QStringLiteral(",12,2)")
+                                : QStringLiteral("to_char(") + expr + QStringLiteral(",'HH24')");
+}
+
 QString currentTimestamp() { return currentTimestamp(driverOfShared()); }
 QString currentDate() { return currentDate(driverOfShared()); }
 QString asDateTime(const QString &expr) { return asDateTime(driverOfShared(), expr); }
@@ -336,6 +342,7 @@ QString minutesSince(const QString &expr) { return minutesSince(driverOfShared()
 QString greatestFunction() { return greatestFunction(driverOfShared()); }
 QString firstValue(const QString &expr) { return firstValue(driverOfShared(), expr); }
 QString datePart(const QString &expr) { return datePart(driverOfShared(), expr); }
+QString hourPart(const QString &expr) { return hourPart(driverOfShared(), expr); }
 
 QString schemaLockStatement()
 {

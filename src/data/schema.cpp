@@ -3,6 +3,8 @@
 #include "core/connection.h"
 #include "core/updater.h"
 #include "data/businessdaydao.h"
+#include "data/cashierdao.h"
+#include "data/cashmovementdao.h"
 #include "data/categorydao.h"
 #include "data/counterdao.h"
 #include "data/daohelpers.h"
@@ -14,7 +16,9 @@
 #include "data/picturedao.h"
 #include "data/productdao.h"
 #include "data/productgroupdao.h"
+#include "data/reprintdao.h"
 #include "data/versiondao.h"
+#include "data/zreportdao.h"
 #include "logging/log.h"
 
 #include <QCoreApplication>
@@ -63,6 +67,19 @@ bool createSaleTables()
            DocumentLineDao::createTable() && PaymentDao::createTable();
 }
 
+// 3: kept for the customer tables.
+bool reservedStep()
+{
+    return true;
+}
+
+// 4: cashiers, cash movements, Z reports and the log of receipt copies.
+bool createBackofficeTables()
+{
+    return CashierDao::createTable() && CashMovementDao::createTable() && ZReportDao::createTable() &&
+           ReprintDao::createTable();
+}
+
 struct Step {
     int version;
     bool (*apply)();
@@ -72,6 +89,8 @@ struct Step {
 const Step Steps[] = {
     {1, createBaseTables},
     {2, createSaleTables},
+    {3, reservedStep},
+    {4, createBackofficeTables},
 };
 
 bool recordVersion(int version)

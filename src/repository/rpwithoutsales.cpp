@@ -16,3 +16,12 @@ RDtoResult RPWithoutSales::finishSale(RDtoSale *, RDtoPayment *) { return refusa
 qint32 RPWithoutSales::openSaleId(qint32) { return 0; }
 QList<RDtoSale *> RPWithoutSales::pausedSales(qint32) { return QList<RDtoSale *>(); }
 int RPWithoutSales::productCount() { return -1; }
+RDtoResult RPWithoutSales::cashiers(RDtoCashierList *) { return refusal(); }
+RDtoResult RPWithoutSales::saveCashier(RDtoCashier *) { return refusal(); }
+RDtoResult RPWithoutSales::addCashMovement(RDtoCashMovement *) { return refusal(); }
+RDtoResult RPWithoutSales::businessDays(qint32, int, QList<RDtoBusinessDay> *) { return refusal(); }
+RDtoResult RPWithoutSales::dayReport(RDtoDayReport *, bool) { return refusal(); }
+RDtoResult RPWithoutSales::takeZReport(RDtoDayReport *) { return refusal(); }
+RDtoResult RPWithoutSales::zReports(qint32, int, QList<RDtoDayReport> *) { return refusal(); }
+RDtoResult RPWithoutSales::finishedSales(qint32, QList<RDtoSale *> *) { return refusal(); }
+RDtoResult RPWithoutSales::logReceiptCopy(qint32, qint32, qint32, const QString &) { return refusal(); }

@@ -5,7 +5,8 @@
 #include <QObject>
 
 // A back end that keeps no sales (the demonstration data, the REST client): the sale operations
-// find nothing and answer every write with refusal().
+// find nothing and answer every write with refusal(). The back-office operations answer with
+// refusal() too, reads included, so that their pages can say why they show nothing.
 class RPWithoutSales : public QObject, public IRepository
 {
     Q_OBJECT
@@ -23,6 +24,17 @@ public:
     qint32 openSaleId(qint32 tillNumber) override;
     QList<RDtoSale *> pausedSales(qint32 tillNumber) override;
     int productCount() override;
+
+    RDtoResult cashiers(RDtoCashierList *list) override;
+    RDtoResult saveCashier(RDtoCashier *cashier) override;
+    RDtoResult addCashMovement(RDtoCashMovement *movement) override;
+    RDtoResult businessDays(qint32 tillNumber, int limit, QList<RDtoBusinessDay> *days) override;
+    RDtoResult dayReport(RDtoDayReport *report, bool full) override;
+    RDtoResult takeZReport(RDtoDayReport *report) override;
+    RDtoResult zReports(qint32 tillNumber, int limit, QList<RDtoDayReport> *reports) override;
+    RDtoResult finishedSales(qint32 businessDayId, QList<RDtoSale *> *sales) override;
+    RDtoResult logReceiptCopy(qint32 documentId, qint32 tillNumber, qint32 cashierId,
+                              const QString &cashierName) override;
 
 protected:
     // What the writes answer.

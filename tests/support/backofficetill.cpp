@@ -1,0 +1,53 @@
+#include "support/backofficetill.h"
+
+#include "repository/rpmainpgsql.h"
+#include "repository/rpsinglesqlite.h"
+
+BackofficeTill::BackofficeTill(const QString &driver)
+    : db(driver)
+{
+    if (!db.ready())
+        return;
+    tea = db.addProduct(QStringLiteral("Çay"), 1500, 10);
+    coffee = db.addProduct(QStringLiteral("Türk Kahvesi"), 4500, 10);
+    bread = db.addProduct(QStringLiteral("Ekmek"), 750, 1);
+    cake = db.addProduct(QStringLiteral("Pasta"), 12000, 20);
+    if (driver == QLatin1String("QPSQL"))
+        m_repository.reset(new RPMainPGSql);
+    else
+        m_repository.reset(new RPSingleSQLite);
+    for (const RDtoPaymentType &type : m_repository->paymentTypes()) {
+        if (type.kind == PaymentKind::Cash)
+            cash = type;
+        else if (type.kind == PaymentKind::Card)
+            card = type;
+        else
+            meal = type;
+    }
+    m_ready = cash.id > 0 && card.id > 0 && meal.id > 0;
+}
+
+BackofficeTill::~BackofficeTill()
+{
+    m_sales.clear();
+}
+
+Sale *BackofficeTill::sale(qint32 tillNumber)
+{
+    std::unique_ptr<Sale> &sale = m_sales[tillNumber];
+    if (!sale) {
+        SaleSettings settings;
+        settings.tillNumber = tillNumber;
+        sale.reset(new Sale(m_repository.get(), settings));
+    }
+    return sale.get();
+}
+
+qint32 BackofficeTill::sellForCash(qint32 productId, qint32 tillNumber)
+{
+    Sale *s = sale(tillNumber);
+    if (!s->addProductById(productId).isSuccess())
+        return -1;
+    const qint32 due = s->amountDue();
+    return s->pay(cash, due).isSuccess() ? due : -1;
+}
