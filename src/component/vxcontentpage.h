@@ -14,4 +14,6 @@ public:
 signals:
     // The page is done (saved, cancelled, ...); the stack removes and deletes it.
     void closeRequested(QWidget *page);
+    // The page leads on to another content page (by content id), opened on top of it.
+    void contentRequested(int contentId);
 };

@@ -2,6 +2,7 @@
 
 // One registration function per capability folder, in <folder>/<folder>pages.cpp.
 void registerRepositoryPages();
+void registerBackofficePages();
 
 void registerContentPages()
 {
@@ -10,4 +11,5 @@ void registerContentPages()
         return;
     registered = true;
     registerRepositoryPages();
+    registerBackofficePages();
 }

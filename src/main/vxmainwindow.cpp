@@ -2,8 +2,16 @@
 
 #include "ui_vxmainwindow.h"
 
+#include "backoffice/cashiersession.h"
+#include "backoffice/cashierstore.h"
+#include "backoffice/loginview.h"
+#include "backoffice/pinpad.h"
+#include "backoffice/managerapproval.h"
 #include "component/contentpageregistry.h"
+#include "component/dlgquestion.h"
 #include "component/vxcontentpage.h"
+#include "device/deviceregistry.h"
+#include "device/ivfddevice.h"
 #include "icons/iconfont.h"
 #include "logging/log.h"
 #include "main/contentpages.h"
@@ -41,6 +49,8 @@ VxMainWindow::VxMainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::Vx
             &VxMainWindow::on_productNavigator_categoryGroupChanged);
     connect(ui->productNavigator, &VxProductNavigator::onProductAdded, this,
             &VxMainWindow::on_productNavigator_productAdded);
+    connect(CashierSession::instance(), &CashierSession::cashierChanged, this, &VxMainWindow::updateLogin);
+    connect(CashierSession::instance(), &CashierSession::cashierListChanged, this, &VxMainWindow::updateLogin);
 }
 
 VxMainWindow::~VxMainWindow()
@@ -78,6 +88,7 @@ void VxMainWindow::initialize()
         ui->btMenu->setChecked(true);
         activateContent(ContentRepositorySettings);
     }
+    updateLogin();
     m_ready = true;
     emit ready();
 }
@@ -200,6 +211,7 @@ void VxMainWindow::on_btMenu_toggled(bool checked)
         if (!m_sidebar) {
             m_sidebar = new VxSidebar(this);
             connect(m_sidebar, &VxSidebar::onContentChanged, this, &VxMainWindow::activateContent);
+            connect(m_sidebar, &VxSidebar::powerOffRequested, this, &VxMainWindow::powerOff);
             ui->leftcontainer->addWidget(m_sidebar);
         }
         ui->leftcontainer->setCurrentWidget(m_sidebar);
@@ -248,6 +260,7 @@ void VxMainWindow::openContent(VxContentPage *page)
     if (!page)
         return;
     connect(page, &VxContentPage::closeRequested, this, &VxMainWindow::closeContent, Qt::UniqueConnection);
+    connect(page, &VxContentPage::contentRequested, this, &VxMainWindow::activateContent, Qt::UniqueConnection);
     ui->content->addWidget(page);
     ui->content->setCurrentWidget(page);
 }
@@ -258,4 +271,34 @@ void VxMainWindow::closeContent(QWidget *page)
     ui->btMenu->setChecked(ui->content->count() > 1);
     if (ui->productNavigator->hasNoCategories())
         loadCategories();
+}
+
+void VxMainWindow::updateLogin()
+{
+    IRepository *repository = currentRepository();
+    const bool needed = repository && !CashierSession::instance()->isLoggedIn() && CashierStore(repository).hasCashiers();
+    if (needed && !m_loginView) {
+        m_loginView = new LoginView(repository, this);
+        m_loginView->show();
+        m_loginView->pinPad()->setFocus();
+    } else if (!needed && m_loginView) {
+        m_loginView->hide();
+        m_loginView->deleteLater(); // it may be the sender
+        m_loginView = nullptr;
+    }
+}
+
+bool VxMainWindow::powerOff()
+{
+    IRepository *repository = currentRepository();
+    if (!ManagerApproval::approved(ManagerApproval::obtain(this, repository, tr("Kapat: programı kapatmak"))))
+        return false;
+    if (!DlgQuestion::ask(this, tr("Program kapatılsın mı?"), true))
+        return false;
+    VX_INFO << "Closing the terminal";
+    if (IVfdDevice *display = DeviceRegistry::customerDisplay())
+        display->showClosed();
+    DeviceRegistry::releaseAll();
+    close();
+    return true;
 }

@@ -10,6 +10,7 @@
 namespace Ui {
 class VxMainWindow;
 }
+class LoginView;
 class VxContentPage;
 class VxSidebar;
 
@@ -44,6 +45,12 @@ public:
     VxSidebar *sidebar() const { return m_sidebar; }
     const RDtoProductCategoryList *categories() const { return m_categories; }
     const RDtoSale *shownDocument() const { return m_document.get(); }
+    // The PIN pad covering the window while cashiers are defined and nobody is logged in.
+    LoginView *loginView() const { return m_loginView; }
+    // "Kapat": a manager's approval when cashiers are defined and a yes/no question; then the
+    // devices are released, the customer display shows its closed lines and the window closes.
+    // An open sale stays open for the next start. True when the window was closed.
+    bool powerOff();
 
 signals:
     // initialize() has run: the catalogue and the first document are on screen.
@@ -63,6 +70,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Shows the PIN pad when a cashier must log in, and takes it away when one has.
+    void updateLogin();
     void removeSidebar();
     void repolish(QWidget *widget);
 
@@ -70,6 +79,7 @@ private:
     bool m_initialized = false;
     bool m_ready = false;
     VxSidebar *m_sidebar = nullptr;
+    LoginView *m_loginView = nullptr;
     int m_documentId = -1;
     RDtoProductCategoryList *m_categories = nullptr;
     // The document on display: its lines are borrowed by the sale line list.
