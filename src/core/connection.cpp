@@ -1,12 +1,14 @@
 #include "core/connection.h"
 
 #include "component/dlgquestion.h"
+#include "core/datafolder.h"
 #include "logging/log.h"
 #include "main/appsettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -26,43 +28,47 @@ const QString Postgres = QStringLiteral("QPSQL");
 
 // Set when the user declines to retry an unreachable PostgreSQL server; only reset() clears it.
 bool s_retryDeclined = false;
-QString s_sqliteFolder = QStringLiteral("/voxenta");
+// Empty: the data folder.
+QString s_sqliteFolder;
 
 QString tr(const char *text) { return QCoreApplication::translate("Connection", text); }
 
 bool hasWidgets() { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
 
-void showMessage(const QString &title, const QString &text)
+// Shows a problem met while opening; the first one also goes to the caller's problem text.
+void showMessage(const QString &title, const QString &text, QString *problem = nullptr)
 {
     VX_ERROR << title << text;
+    if (problem && problem->isEmpty())
+        *problem = text;
     if (hasWidgets())
         DlgQuestion::showMessage(nullptr, title, text);
 }
 
-void beginTransaction(QSqlDatabase &db)
+void beginTransaction(QSqlDatabase &db, QString *problem)
 {
     if (s_retryDeclined)
         return;
     if (!db.transaction())
         showMessage(tr("Unable to start transaction"),
-                    tr("An error occurred while starting the transaction: ") + db.lastError().text());
+                    tr("An error occurred while starting the transaction: ") + db.lastError().text(), problem);
 }
 
-void enableWriteAheadLog(const QSqlDatabase &db)
+void enableWriteAheadLog(const QSqlDatabase &db, QString *problem)
 {
     QSqlQuery pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        showMessage(tr("Error"), tr("Unable to activate Write Ahead Log mode. PRAGMA exec error"));
+        showMessage(tr("Error"), tr("Unable to activate Write Ahead Log mode. PRAGMA exec error"), problem);
         return;
     }
     if (!pragma.next()) {
-        showMessage(tr("Error"), tr("Unable to activate Write Ahead Log mode. PRAGMA fetch error"));
+        showMessage(tr("Error"), tr("Unable to activate Write Ahead Log mode. PRAGMA fetch error"), problem);
         return;
     }
     const QString mode = pragma.value(0).toString().toUpper();
     if (mode != QLatin1String("WAL"))
         showMessage(tr("Error"), tr("Unable to activate Write Ahead Log mode. PRAGMA read error") +
-                                     QLatin1Char(';') + mode);
+                                     QLatin1Char(';') + mode, problem);
 }
 
 // The error number of the drivers: SQLite's result code; PostgreSQL's SQLSTATE reads as a
@@ -76,7 +82,7 @@ QString driverOfShared() { return database().driverName(); }
 
 } // namespace
 
-QString sqliteFolder() { return s_sqliteFolder; }
+QString sqliteFolder() { return s_sqliteFolder.isEmpty() ? DataFolder::path() : s_sqliteFolder; }
 
 void setSqliteFolder(const QString &folder) { s_sqliteFolder = folder; }
 
@@ -85,7 +91,7 @@ QString sqliteFilePath(const QString &databaseName)
     // SQLite's own name for a database in memory has no folder.
     if (databaseName == QLatin1String(":memory:"))
         return databaseName;
-    return QDir::toNativeSeparators(s_sqliteFolder + QLatin1Char('/') + databaseName);
+    return QDir::toNativeSeparators(sqliteFolder() + QLatin1Char('/') + databaseName);
 }
 
 QSqlDatabase database() { return openFromSettings(QLatin1String(SaleConnection)); }
@@ -109,7 +115,8 @@ QSqlDatabase openFromSettings(const QString &connectionName)
 }
 
 QSqlDatabase open(const QString &connectionName, const QString &driver, const QString &databaseName,
-                  const QString &host, int port, const QString &user, const QString &password, bool walMode)
+                  const QString &host, int port, const QString &user, const QString &password, bool walMode,
+                  QString *problem)
 {
     {
         QSqlDatabase existing = QSqlDatabase::database(connectionName, false);
@@ -118,20 +125,27 @@ QSqlDatabase open(const QString &connectionName, const QString &driver, const QS
     }
     if (driver == Sqlite) {
         const QString path = sqliteFilePath(databaseName);
-        // A new till has no folder yet; SQLite cannot create its file without one.
-        if (path != databaseName)
-            QDir().mkpath(QFileInfo(path).absolutePath());
+        // A new till has no folder yet (SQLite cannot create its file without one), and a file it
+        // may not write would open read-only and fail only at the first sale.
+        const QString writeProblem = path != databaseName ? DataFolder::fileWriteProblem(path) : QString();
+        if (!writeProblem.isEmpty()) {
+            showMessage(tr("Unable to open database"),
+                        tr("An error occurred while opening the connection: ") + writeProblem + QLatin1Char('\n') + path,
+                        problem);
+            return QSqlDatabase();
+        }
         const QSqlError error = addConnection(connectionName, driver, path, QString(), user, password, 0);
         if (error.type() != QSqlError::NoError) {
             showMessage(tr("Unable to open database"),
                         tr("An error occurred while opening the connection: ") + error.text() +
-                            QLatin1Char('\n') + path);
+                            QLatin1Char('\n') + path,
+                        problem);
             return QSqlDatabase::database(connectionName, false);
         }
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (walMode)
-            enableWriteAheadLog(db);
-        beginTransaction(db);
+            enableWriteAheadLog(db, problem);
+        beginTransaction(db, problem);
         return db;
     }
     if (driver == Postgres) {
@@ -139,19 +153,23 @@ QSqlDatabase open(const QString &connectionName, const QString &driver, const QS
         if (error.type() != QSqlError::NoError) {
             QCoreApplication::processEvents();
             showMessage(tr("Unable to open database"),
-                        tr("An error occurred while opening the connection: ") + error.text());
+                        tr("An error occurred while opening the connection: ") + error.text(), problem);
             return QSqlDatabase::database(connectionName, false);
         }
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isValid())
-            beginTransaction(db);
+            beginTransaction(db, problem);
         return db;
     }
     return QSqlDatabase();
 }
 
-QSqlError addConnection(const QString &connectionName, const QString &driver, const QString &databaseName,
-                        const QString &host, const QString &user, const QString &password, int port)
+namespace {
+
+// A named connection with its parameters, not opened yet; empty ones are left at the driver's
+// defaults.
+QSqlDatabase registerConnection(const QString &connectionName, const QString &driver, const QString &databaseName,
+                                const QString &host, const QString &user, const QString &password, int port)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, connectionName);
     db.setDatabaseName(databaseName);
@@ -163,6 +181,15 @@ QSqlError addConnection(const QString &connectionName, const QString &driver, co
         db.setUserName(user);
     if (!password.isEmpty())
         db.setPassword(password);
+    return db;
+}
+
+} // namespace
+
+QSqlError addConnection(const QString &connectionName, const QString &driver, const QString &databaseName,
+                        const QString &host, const QString &user, const QString &password, int port)
+{
+    QSqlDatabase db = registerConnection(connectionName, driver, databaseName, host, user, password, port);
 
     bool opened = false;
     if (driver != Postgres) {
@@ -211,6 +238,94 @@ QSqlError addConnection(const QString &connectionName, const QString &driver, co
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName);
     return error;
+}
+
+namespace {
+
+// Opens a private PostgreSQL connection without the retry question (nobody is asked while the
+// page prepares a database); the caller closes it with closePrivate.
+QSqlDatabase openPrivate(const QString &name, const QString &databaseName, const QString &host, int port,
+                         const QString &user, const QString &password)
+{
+    QSqlDatabase db = registerConnection(name, Postgres, databaseName, host, user, password, port);
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(10));
+    db.open();
+    return db;
+}
+
+void closePrivate(QSqlDatabase &db)
+{
+    const QString name = db.connectionName();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The server's message without the driver's wrapping: "ERROR:  permission denied to create
+// database\n(42501)" reads "permission denied to create database".
+QString serverWords(const QSqlError &error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        return error.text();
+    static const QRegularExpression severity(QStringLiteral("^(ERROR|FATAL|PANIC):\\s*"));
+    static const QRegularExpression sqlState(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)$"));
+    return text.remove(severity).remove(sqlState);
+}
+
+QString quotedIdentifier(QString name)
+{
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+bool createDatabaseIfMissing(const QString &databaseName, const QString &host, int port, const QString &user,
+                             const QString &password, QString *error)
+{
+    QString reason;
+    {
+        QSqlDatabase target = openPrivate(QStringLiteral("vx-database-check"), databaseName, host, port, user, password);
+        const bool opened = target.isOpen();
+        reason = target.lastError().text();
+        closePrivate(target);
+        if (opened)
+            return true;
+    }
+    const QString openFailed = tr("An error occurred while opening the connection: ") + reason;
+
+    // A server without the database still has its maintenance database to connect to.
+    QSqlDatabase admin = openPrivate(QStringLiteral("vx-database-create"), QStringLiteral("postgres"), host, port,
+                                     user, password);
+    if (!admin.isOpen()) {
+        closePrivate(admin);
+        VX_ERROR << "Database" << databaseName << "cannot be opened:" << reason;
+        if (error)
+            *error = openFailed;
+        return false;
+    }
+    bool created = false;
+    {
+        QSqlQuery query(admin);
+        query.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+        query.addBindValue(databaseName);
+        if (query.exec() && query.next()) {
+            // It exists, so it failed for another reason (rights, say): that one is the answer.
+            VX_ERROR << "Database" << databaseName << "exists but cannot be opened:" << reason;
+            if (error)
+                *error = openFailed;
+        } else if (query.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0")
+                                  .arg(quotedIdentifier(databaseName)))) {
+            VX_INFO << "Database" << databaseName << "created";
+            created = true;
+        } else {
+            VX_ERROR << "CREATE DATABASE" << databaseName << "failed:" << query.lastError().text();
+            if (error)
+                *error = tr("Veritabanı \"%1\" oluşturulamadı: %2").arg(databaseName, serverWords(query.lastError()));
+        }
+    }
+    closePrivate(admin);
+    return created;
 }
 
 bool isValid() { return QSqlDatabase::database(QLatin1String(SaleConnection), false).isValid(); }

@@ -23,11 +23,21 @@ enum : int {
 
 QSqlDatabase database();
 QSqlDatabase openFromSettings(const QString &connectionName);
+// Opens (or returns the open) connection of that name. Every problem met is shown; the first
+// one's text also goes to problem when given, so a caller can tell a connection that opened with
+// a failure (write-ahead logging refused, no transaction) from a sound one.
 QSqlDatabase open(const QString &connectionName, const QString &driver, const QString &databaseName,
                   const QString &host, int port, const QString &user, const QString &password,
-                  bool walMode);
+                  bool walMode, QString *problem = nullptr);
 QSqlError addConnection(const QString &connectionName, const QString &driver, const QString &databaseName,
                         const QString &host, const QString &user, const QString &password, int port);
+
+// PostgreSQL: makes sure the database exists, creating it (from the maintenance database
+// "postgres", with UTF8 encoding) when the server does not have it. True when it can be opened
+// or was created; otherwise error receives the reason, in the server's words. No question is
+// asked and no shared connection is touched.
+bool createDatabaseIfMissing(const QString &databaseName, const QString &host, int port, const QString &user,
+                             const QString &password, QString *error = nullptr);
 
 bool isValid();
 void close(const QString &connectionName);
@@ -39,9 +49,10 @@ int commit();
 int rollback();
 int handleSqlError(const QString &context, const QString &errorText, bool rollbackAlways);
 
-// Where the SQLite file of a database name lives: "/voxenta/<name>" in native separators.
+// Where the SQLite file of a database name lives: "<data folder>/<name>" in native separators.
 QString sqliteFilePath(const QString &databaseName);
-// The folder behind sqliteFilePath(); "/voxenta" unless moved (tests keep their files apart).
+// The folder behind sqliteFilePath(): the data folder (core/datafolder.h) unless moved (tests keep
+// their files apart); an empty folder returns to the data folder.
 QString sqliteFolder();
 void setSqliteFolder(const QString &folder);
 

@@ -1,13 +1,17 @@
 #include "core/updater.h"
 
 #include "component/dlgquestion.h"
+#include "core/datafolder.h"
 #include "core/rest.h"
 #include "device/deviceregistry.h"
 #include "logging/log.h"
 #include "main/appsettings.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,7 +79,44 @@ QString serviceBase()
     return base + QStringLiteral("windows/") + QStringLiteral("x86/");
 }
 
+// The announced checksum: 64 hex digits, in lower case. False for anything else.
+bool packageChecksum(const QJsonValue &value, QString &checksum)
+{
+    static const QRegularExpression hex64(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    if (!value.isString() || !hex64.match(value.toString()).hasMatch())
+        return false;
+    checksum = value.toString().toLower();
+    return true;
+}
+
+// Whether the file holds exactly the bytes of that checksum.
+bool fileMatches(const QString &path, const QString &checksum)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VX_ERROR << "Cannot read package" << path << file.errorString();
+        return false;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return false;
+    return QString::fromLatin1(hash.result().toHex()) == checksum;
+}
+
 } // namespace
+
+bool Updater::isAllowedLocation(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
 
 QString Updater::currentVersion()
 {
@@ -115,6 +156,14 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
     const QString base = serviceBase();
     if (base.isEmpty()) {
         VX_INFO << "No update service configured (\"updateBaseUrl\" is empty)";
+        info.problem = QCoreApplication::translate("Updater", "Güncelleme adresi (updateBaseUrl) girilmemiş");
+        return info;
+    }
+    if (!isAllowedLocation(QUrl(base))) {
+        VX_ERROR << "Update service refused: only https (or http to this machine) is accepted;"
+                 << "\"updateBaseUrl\" is" << base;
+        info.problem = QCoreApplication::translate(
+            "Updater", "Güncelleme adresi (updateBaseUrl) kabul edilmedi: yalnız https (bu makine için http) olabilir");
         return info;
     }
     VX_DEBUG << "Güncelleme Sunucusuna Bağlanılıyor " << base;
@@ -123,15 +172,18 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
                                                    UpdateRequestTimeoutMs, UpdateListMaxBytes);
     if (!reply) {
         VX_ERROR << "Güncelleme Sunucusuna Erişilemedi/Cevap Yok";
+        info.problem = QCoreApplication::translate("Updater", "Güncelleme Sunucusuna Erişilemedi/Cevap Yok");
         return info;
     }
     if (reply->error() != QNetworkReply::NoError) {
         VX_ERROR << reply->errorString();
+        info.problem = reply->errorString();
         return info;
     }
     const QJsonObject versions = QJsonDocument::fromJson(reply->readAll()).object();
     if (versions.isEmpty()) {
         VX_ERROR << "update.json dosyası geçersiz yada boş";
+        info.problem = QCoreApplication::translate("Updater", "update.json dosyası geçersiz yada boş");
         return info;
     }
     VX_DEBUG << "Güncelleme Sunucusundan Bilgi Alındı";
@@ -176,24 +228,36 @@ UpdateInfo Updater::checkForUpdate(const QString &scopes)
             VX_WARN << "update.json: version" << name << "has no usable link; skipped" << linkText;
             continue;
         }
+        if (!isAllowedLocation(link)) {
+            VX_ERROR << "update.json: package link of" << name << "refused: only https (or http to this machine);"
+                     << link.toString();
+            continue;
+        }
+        QString checksum;
+        if (entry.contains(QStringLiteral("sha256"))
+            && !packageChecksum(entry.value(QStringLiteral("sha256")), checksum)) {
+            VX_WARN << "update.json: sha256 of" << name << "is not 64 hex digits; skipped";
+            continue;
+        }
         info.version = name;
         info.link = link.toString();
         info.notes = entry.value(QStringLiteral("notes")).toString();
+        info.sha256 = checksum;
         if (entry.value(QStringLiteral("critical")).toBool()) {
             info.criticalVersion = info.version;
             info.criticalLink = info.link;
             info.criticalNotes = info.notes;
+            info.criticalSha256 = info.sha256;
         }
         current = number;
     }
     return info;
 }
 
-bool Updater::runStartupUpdate()
+UpdateChoice Updater::offer(const UpdateInfo &info)
 {
-    const UpdateInfo info = checkForUpdate(AppSettings::instance()->textValue(QStringLiteral("updateScope")));
     const QString current = currentVersion();
-    QString link, version, notes;
+    UpdateChoice choice;
 
     // A newest version that is itself critical is asked about once, as critical.
     if (!info.version.isEmpty() && info.version != info.criticalVersion) {
@@ -201,48 +265,72 @@ bool Updater::runStartupUpdate()
         const QString text = QCoreApplication::translate(
             "Updater", "Uygulamanın güncelleştirilmiş sürümü %1 bulundu.\nGüncelleştirme yapılsın mı?\nMevcut Sürüm %2");
         if (ask(text.arg(info.version, current))) {
-            link = info.link;
-            version = info.version;
-            notes = info.notes;
-        } else {
-            VX_WARN << "Güncelleştirme istenmedi " << info.version;
+            choice.link = info.link;
+            choice.version = info.version;
+            choice.notes = info.notes;
+            choice.sha256 = info.sha256;
+            return choice;
         }
+        VX_WARN << "Güncelleştirme istenmedi " << info.version;
     }
-    if (version.isEmpty() && !info.criticalVersion.isEmpty()) {
+    if (!info.criticalVersion.isEmpty()) {
         DeviceRegistry::keyboard();
         const QString text = QCoreApplication::translate(
             "Updater", "Uygulamanın güncelleştirilmiş (KRİTİK) sürümü %1 bulundu.\nGüncelleştirme MUTLAKA yapılmalı.\n"
                        "Şimdi yapılsın mı?\nMevcut Sürüm %2");
         if (ask(text.arg(info.criticalVersion, current))) {
-            link = info.criticalLink;
-            version = info.criticalVersion;
-            notes = info.criticalNotes;
+            choice.link = info.criticalLink;
+            choice.version = info.criticalVersion;
+            choice.notes = info.criticalNotes;
+            choice.sha256 = info.criticalSha256;
         } else {
             VX_WARN << "KRİTİK Güncelleştirme yapılmadı " << info.criticalVersion;
-            DeviceRegistry::releaseAll();
-            return false;
+            choice.criticalDeclined = true;
         }
     }
+    return choice;
+}
 
-    // Every start hands the devices back; the sale screen builds them again when it needs them.
-    DeviceRegistry::releaseAll();
-    if (link.isEmpty())
-        return true;
-
-    const QString package = QStringLiteral("Voxenta-") + version;
-    if (!RestClient::downloadFile(link, QString(), QString(), package)) {
-        VX_ERROR << "Dosya alınamadı " << link;
-        return true;
+bool Updater::install(const UpdateChoice &choice)
+{
+    if (choice.isEmpty())
+        return false;
+    const QString folder = DataFolder::path();
+    const QString problem = DataFolder::writeProblem(folder);
+    if (!problem.isEmpty())
+        VX_ERROR << "Data folder cannot be written:" << QDir::toNativeSeparators(folder) << problem;
+    const QString package = DataFolder::filePath(QStringLiteral("Voxenta-") + choice.version);
+    bool received = RestClient::downloadFile(choice.link, QString(), QString(), package);
+    if (received && !choice.sha256.isEmpty() && !fileMatches(package, choice.sha256)) {
+        VX_ERROR << "Package checksum differs from update.json; package deleted" << package;
+        QFile::remove(package);
+        received = false;
     }
-
-    const QString program = updaterProgram();
-    const QStringList arguments{package, notes};
-    if (QProcess::startDetached(program, arguments, QDir::currentPath())) {
-        VX_WARN << "Güncelleştirme tetikleniyor " << arguments.join(QStringLiteral(", "));
+    if (!received) {
+        VX_ERROR << "Dosya alınamadı " << choice.link;
         return false;
     }
+    // The script replaces the program: no port may stay open behind it.
+    DeviceRegistry::releaseAll();
+    const QString program = updaterProgram();
+    const QStringList arguments{package, choice.notes};
+    if (QProcess::startDetached(program, arguments, folder)) {
+        VX_WARN << "Güncelleştirme tetikleniyor " << arguments.join(QStringLiteral(", "));
+        return true;
+    }
     VX_ERROR << "Güncelleştirme tetiklenemedi" << program;
-    return true;
+    return false;
+}
+
+bool Updater::runStartupUpdate()
+{
+    const UpdateInfo info = checkForUpdate(AppSettings::instance()->textValue(QStringLiteral("updateScope")));
+    const UpdateChoice choice = offer(info);
+    // Every start hands the devices back; the sale screen builds them again when it needs them.
+    DeviceRegistry::releaseAll();
+    if (choice.criticalDeclined)
+        return false;
+    return !install(choice);
 }
 
 void Updater::setQuestion(const Question &answer)

@@ -75,6 +75,8 @@ char BaseDevice::portType() const { return m_port ? m_port->portType() : '\0'; }
 
 bool BaseDevice::openPort() { return m_port && m_port->open(); }
 
+bool BaseDevice::isPortOpen() const { return m_port && m_port->isOpen(); }
+
 bool BaseDevice::closePort() { return m_port ? m_port->close() : true; }
 
 void BaseDevice::setPortTimeout(int ms)

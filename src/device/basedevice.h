@@ -30,6 +30,8 @@ public:
     bool isDefined() const;
     char portType() const;
     bool openPort();
+    // The port is open (connected) now; false without a port.
+    bool isPortOpen() const;
     bool closePort();
     void setPortTimeout(int ms);
     bool writeBytes(const QByteArray &bytes, const QString &label);

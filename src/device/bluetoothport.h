@@ -27,6 +27,7 @@ public:
 
     int timeout() const { return m_timeout; }
     bool isConnected() const;
+    bool isOpen() const override { return isConnected(); }
 
 private slots:
     void onRead();

@@ -1,5 +1,6 @@
 #include "device/deviceregistry.h"
 
+#include "device/basedevice.h"
 #include "device/ikeyboarddevice.h"
 #include "device/ivfddevice.h"
 #include "device/barcodeperkon.h"
@@ -26,6 +27,7 @@
 #include "device/scalecaserjr.h"
 #include "device/scaledlmtoledo8300.h"
 #include "device/scaleinterecolcd.h"
+#include "logging/log.h"
 #include "main/appsettings.h"
 
 #include <QCoreApplication>
@@ -51,7 +53,10 @@ template <class I>
 struct ModelEntry
 {
     const char *key;
+    const char *name; // translated in the context "DeviceRegistry"
     Maker<I> make;
+    int columns = 0;
+    int smallColumns = 0;
 };
 
 // Drivers that take a port spec (empty: they read their own port setting).
@@ -106,31 +111,31 @@ QString setting(const char *key)
 const std::vector<ModelEntry<IKeyboardDevice>> &keyboardModels()
 {
     static const std::vector<ModelEntry<IKeyboardDevice>> table = {
-        {"KEYBOARD_MPOS_15A", [](const QString &) -> Made<IKeyboardDevice> {
+        {"KEYBOARD_MPOS_15A", QT_TRANSLATE_NOOP("DeviceRegistry", "MPOS 15A"), [](const QString &) -> Made<IKeyboardDevice> {
              auto *k = new KeyboardMPos(0);
              return {k, k};
          }},
-        {"KEYBOARD_MPOS_16A", [](const QString &) -> Made<IKeyboardDevice> {
+        {"KEYBOARD_MPOS_16A", QT_TRANSLATE_NOOP("DeviceRegistry", "MPOS 16A"), [](const QString &) -> Made<IKeyboardDevice> {
              auto *k = new KeyboardMPos(1);
              return {k, k};
          }},
-        {"KEYBOARD_IPOS_S78B", &makePlain<KeyboardIPos, IKeyboardDevice>},
-        {"KEYBOARD_HENGYU_S60D", &make<KeyboardHengyu, IKeyboardDevice>},
-        {"KEYBOARD_ESCORT", &make<KeyboardEscort, IKeyboardDevice>},
-        {"KEYBOARD_TOSHIBA_67", &makePlain<KeyboardToshiba67Keys, IKeyboardDevice>},
+        {"KEYBOARD_IPOS_S78B", QT_TRANSLATE_NOOP("DeviceRegistry", "iPOS S78B"), &makePlain<KeyboardIPos, IKeyboardDevice>},
+        {"KEYBOARD_HENGYU_S60D", QT_TRANSLATE_NOOP("DeviceRegistry", "Hengyu S60D (göstergeli)"), &make<KeyboardHengyu, IKeyboardDevice>},
+        {"KEYBOARD_ESCORT", QT_TRANSLATE_NOOP("DeviceRegistry", "Escort (göstergeli)"), &make<KeyboardEscort, IKeyboardDevice>},
+        {"KEYBOARD_TOSHIBA_67", QT_TRANSLATE_NOOP("DeviceRegistry", "Toshiba 67 tuşlu"), &makePlain<KeyboardToshiba67Keys, IKeyboardDevice>},
     };
     return table;
 }
 
 const std::vector<ModelEntry<IVfdDevice>> &displayModels()
 {
-    // "VFD_HENGYU_WITH_KEYBOARD" and "VFD_ESCORT_WITH_KEYBOARD" are the keyboard itself.
+    // The keyboards' own displays are in keyboardDisplays().
     static const std::vector<ModelEntry<IVfdDevice>> table = {
-        {"VFD_MPOS", &make<VFDMPos, IVfdDevice>},
-        {"VFD_CD7220", &make<VFDCD7220, IVfdDevice>},
-        {"VFD_IPOS_WITH_KEYBOARD", &make<VFDIPosWithKeyboard, IVfdDevice>},
-        {"VFD_IBM_SUREPOS500", &make<VFDIbmSurePos500, IVfdDevice>},
-        {"VFD_POSSIFY_PL100F", &make<VFDPossifyPL100F, IVfdDevice>},
+        {"VFD_MPOS", QT_TRANSLATE_NOOP("DeviceRegistry", "MPOS"), &make<VFDMPos, IVfdDevice>},
+        {"VFD_CD7220", QT_TRANSLATE_NOOP("DeviceRegistry", "CD7220"), &make<VFDCD7220, IVfdDevice>},
+        {"VFD_IPOS_WITH_KEYBOARD", QT_TRANSLATE_NOOP("DeviceRegistry", "iPOS (klavyeli, iki gösterge)"), &make<VFDIPosWithKeyboard, IVfdDevice>},
+        {"VFD_IBM_SUREPOS500", QT_TRANSLATE_NOOP("DeviceRegistry", "IBM SurePOS 500"), &make<VFDIbmSurePos500, IVfdDevice>},
+        {"VFD_POSSIFY_PL100F", QT_TRANSLATE_NOOP("DeviceRegistry", "Possify PL100F"), &make<VFDPossifyPL100F, IVfdDevice>},
     };
     return table;
 }
@@ -138,9 +143,9 @@ const std::vector<ModelEntry<IVfdDevice>> &displayModels()
 const std::vector<ModelEntry<IScaleDevice>> &scaleModels()
 {
     static const std::vector<ModelEntry<IScaleDevice>> table = {
-        {"INTER_ECOLCD", &make<ScaleInterEcoLcd, IScaleDevice>},
-        {"CAS_ERJR", &make<ScaleCasERJr, IScaleDevice>},
-        {"DL_MTOLEDO8300", &make<ScaleDLMToledo8300, IScaleDevice>},
+        {"INTER_ECOLCD", QT_TRANSLATE_NOOP("DeviceRegistry", "Inter Eco LCD"), &make<ScaleInterEcoLcd, IScaleDevice>},
+        {"CAS_ERJR", QT_TRANSLATE_NOOP("DeviceRegistry", "CAS ER Jr"), &make<ScaleCasERJr, IScaleDevice>},
+        {"DL_MTOLEDO8300", QT_TRANSLATE_NOOP("DeviceRegistry", "DL / Mettler Toledo 8300"), &make<ScaleDLMToledo8300, IScaleDevice>},
     };
     return table;
 }
@@ -148,8 +153,8 @@ const std::vector<ModelEntry<IScaleDevice>> &scaleModels()
 const std::vector<ModelEntry<ICallerIDDevice>> &callerIdModels()
 {
     static const std::vector<ModelEntry<ICallerIDDevice>> table = {
-        {"CALLERID_MODEM_GENERIC", &make<CallerIDModemGeneric, ICallerIDDevice>},
-        {"CALLERID_HUGIN", &make<CallerIDHugin, ICallerIDDevice>},
+        {"CALLERID_MODEM_GENERIC", QT_TRANSLATE_NOOP("DeviceRegistry", "Genel ses modemi"), &make<CallerIDModemGeneric, ICallerIDDevice>},
+        {"CALLERID_HUGIN", QT_TRANSLATE_NOOP("DeviceRegistry", "Hugin"), &make<CallerIDHugin, ICallerIDDevice>},
     };
     return table;
 }
@@ -157,9 +162,9 @@ const std::vector<ModelEntry<ICallerIDDevice>> &callerIdModels()
 const std::vector<ModelEntry<ICashDrawerDevice>> &cashDrawerModels()
 {
     static const std::vector<ModelEntry<ICashDrawerDevice>> table = {
-        {"CASHDRAWER_FMU", &makePlain<CashDrawerFMU, ICashDrawerDevice>},
-        {"CASHDRAWER_PRINTER", &makePlain<CashDrawerPrinter, ICashDrawerDevice>},
-        {"CASHDRAWER_IBM_SUREPOS500", &make<CashDrawerIbmSurePos500, ICashDrawerDevice>},
+        {"CASHDRAWER_FMU", QT_TRANSLATE_NOOP("DeviceRegistry", "FMU (yalnızca kayıt)"), &makePlain<CashDrawerFMU, ICashDrawerDevice>},
+        {"CASHDRAWER_PRINTER", QT_TRANSLATE_NOOP("DeviceRegistry", "Yazıcıya bağlı çekmece"), &makePlain<CashDrawerPrinter, ICashDrawerDevice>},
+        {"CASHDRAWER_IBM_SUREPOS500", QT_TRANSLATE_NOOP("DeviceRegistry", "IBM SurePOS 500 (göstergenin portunda)"), &make<CashDrawerIbmSurePos500, ICashDrawerDevice>},
     };
     return table;
 }
@@ -174,14 +179,20 @@ Made<IPrinterDevice> makePrinter(const QString &portSpec)
     return {printer, printer};
 }
 
+template <class T>
+ModelEntry<IPrinterDevice> printerEntry(const char *key, const char *name)
+{
+    return {key, name, &makePrinter<T>, T::Columns, T::SmallColumns};
+}
+
 // Used for both the receipt and the bill printer.
 const std::vector<ModelEntry<IPrinterDevice>> &printerModels()
 {
     static const std::vector<ModelEntry<IPrinterDevice>> table = {
-        {"EPSON_TMH6000III", &makePrinter<PrinterEpsonTMH6000III>},
-        {"IBM_4610", &makePrinter<PrinterIbm4610>},
-        {"GENERIC_THERMAL", &makePrinter<PrinterGenericThermal>},
-        {"INTER_INT295", &makePrinter<PrinterStarSp298>},
+        printerEntry<PrinterEpsonTMH6000III>("EPSON_TMH6000III", QT_TRANSLATE_NOOP("DeviceRegistry", "Epson TM-H6000III")),
+        printerEntry<PrinterIbm4610>("IBM_4610", QT_TRANSLATE_NOOP("DeviceRegistry", "IBM 4610")),
+        printerEntry<PrinterGenericThermal>("GENERIC_THERMAL", QT_TRANSLATE_NOOP("DeviceRegistry", "Genel termal yazıcı")),
+        printerEntry<PrinterStarSp298>("INTER_INT295", QT_TRANSLATE_NOOP("DeviceRegistry", "Inter INT295 (Star SP298)")),
     };
     return table;
 }
@@ -189,7 +200,7 @@ const std::vector<ModelEntry<IPrinterDevice>> &printerModels()
 const std::vector<ModelEntry<IBarcodeDevice>> &barcodeModels()
 {
     static const std::vector<ModelEntry<IBarcodeDevice>> table = {
-        {"PERKON_PS4200", &make<BarcodePerkon, IBarcodeDevice>},
+        {"PERKON_PS4200", QT_TRANSLATE_NOOP("DeviceRegistry", "Perkon PS4200"), &make<BarcodePerkon, IBarcodeDevice>},
     };
     return table;
 }
@@ -215,6 +226,23 @@ I *obtain(Slot<I> &slot, const char *modelKey, const std::vector<ModelEntry<I>> 
         slot.device = made.device;
     }
     return slot.device;
+}
+
+// Display models that are the display of a POS keyboard: the keyboard's model must name the word.
+struct KeyboardDisplay
+{
+    const char *key;
+    const char *name;
+    const char *keyboardWord;
+};
+
+const std::vector<KeyboardDisplay> &keyboardDisplays()
+{
+    static const std::vector<KeyboardDisplay> table = {
+        {"VFD_HENGYU_WITH_KEYBOARD", QT_TRANSLATE_NOOP("DeviceRegistry", "Hengyu klavyenin göstergesi"), "HENGYU"},
+        {"VFD_ESCORT_WITH_KEYBOARD", QT_TRANSLATE_NOOP("DeviceRegistry", "Escort klavyenin göstergesi"), "ESCORT"},
+    };
+    return table;
 }
 
 bool keyboardModelNames(const char *word)
@@ -243,15 +271,12 @@ IVfdDevice *DeviceRegistry::customerDisplay()
     if (g_display.device)
         return g_display.device;
     const QString model = setting("vfdModel");
-    const char *sharedWith = nullptr;
-    if (model == QLatin1String("VFD_HENGYU_WITH_KEYBOARD"))
-        sharedWith = "HENGYU";
-    else if (model == QLatin1String("VFD_ESCORT_WITH_KEYBOARD"))
-        sharedWith = "ESCORT";
-    if (sharedWith) {
+    for (const KeyboardDisplay &shared : keyboardDisplays()) {
+        if (model != QLatin1String(shared.key))
+            continue;
         // The keyboard carries the display; it stays the keyboard slot's object.
         IKeyboardDevice *kb = keyboard();
-        if (!kb || !keyboardModelNames(sharedWith))
+        if (!kb || !keyboardModelNames(shared.keyboardWord))
             return nullptr;
         IVfdDevice *display = qobject_cast<IVfdDevice *>(g_keyboard.object);
         if (display) {
@@ -313,4 +338,153 @@ void DeviceRegistry::releaseAll()
     g_printer.destroy();
     g_billPrinter.destroy();
     g_barcode.destroy();
+}
+
+namespace {
+
+template <class I>
+QVector<DeviceRegistry::Model> listed(const std::vector<ModelEntry<I>> &table)
+{
+    QVector<DeviceRegistry::Model> models;
+    for (const ModelEntry<I> &entry : table)
+        models.append({QLatin1String(entry.key), QCoreApplication::translate("DeviceRegistry", entry.name),
+                       entry.columns, entry.smallColumns});
+    return models;
+}
+
+// Opens a freshly built device's port once to see that it can be used, and leaves the port as
+// the driver had it. Devices without a port of their own (PC keyboard, printer drawer) pass.
+bool portOpens(QObject *object, QString *spec)
+{
+    auto *device = qobject_cast<BaseDevice *>(object);
+    if (!device)
+        return true;
+    if (device->port())
+        *spec = QChar::fromLatin1(device->portType()) + device->portSpec();
+    if (device->isPortOpen())
+        return true;
+    if (!device->openPort())
+        return false;
+    device->closePort();
+    return true;
+}
+
+} // namespace
+
+QVector<DeviceRegistry::Kind> DeviceRegistry::kinds()
+{
+    return {Kind::Keyboard, Kind::CustomerDisplay, Kind::Scale, Kind::CallerId,
+            Kind::CashDrawer, Kind::Printer, Kind::BillPrinter, Kind::BarcodeScanner};
+}
+
+QVector<DeviceRegistry::Model> DeviceRegistry::models(Kind kind)
+{
+    switch (kind) {
+    case Kind::Keyboard:
+        return listed(keyboardModels());
+    case Kind::CustomerDisplay: {
+        QVector<Model> models = listed(displayModels());
+        for (const KeyboardDisplay &shared : keyboardDisplays())
+            models.append({QLatin1String(shared.key), QCoreApplication::translate("DeviceRegistry", shared.name)});
+        return models;
+    }
+    case Kind::Scale:
+        return listed(scaleModels());
+    case Kind::CallerId:
+        return listed(callerIdModels());
+    case Kind::CashDrawer:
+        return listed(cashDrawerModels());
+    case Kind::Printer:
+    case Kind::BillPrinter:
+        return listed(printerModels());
+    case Kind::BarcodeScanner:
+        return listed(barcodeModels());
+    }
+    return {};
+}
+
+QString DeviceRegistry::modelSetting(Kind kind)
+{
+    switch (kind) {
+    case Kind::Keyboard: return QStringLiteral("keyboardModel");
+    case Kind::CustomerDisplay: return QStringLiteral("vfdModel");
+    case Kind::Scale: return QStringLiteral("scaleModel");
+    case Kind::CallerId: return QStringLiteral("callerIDModel");
+    case Kind::CashDrawer: return QStringLiteral("cashDrawerModel");
+    case Kind::Printer: return QStringLiteral("printerModel");
+    case Kind::BillPrinter: return QStringLiteral("billPrinterModel");
+    case Kind::BarcodeScanner: return QStringLiteral("barcodeModel");
+    }
+    return QString();
+}
+
+QString DeviceRegistry::portSetting(Kind kind)
+{
+    switch (kind) {
+    case Kind::CustomerDisplay: return QStringLiteral("vfdPort");
+    case Kind::Scale: return QStringLiteral("scalePort");
+    case Kind::CallerId: return QStringLiteral("callerIDPort");
+    case Kind::Printer: return QStringLiteral("printerPort");
+    case Kind::BillPrinter: return QStringLiteral("billPrinterPort");
+    case Kind::BarcodeScanner: return QStringLiteral("barcodePort");
+    case Kind::Keyboard:
+    case Kind::CashDrawer:
+        break;
+    }
+    return QString();
+}
+
+QString DeviceRegistry::keyboardWordOfDisplay(const QString &displayModel)
+{
+    for (const KeyboardDisplay &shared : keyboardDisplays()) {
+        if (displayModel == QLatin1String(shared.key))
+            return QLatin1String(shared.keyboardWord);
+    }
+    return QString();
+}
+
+QObject *DeviceRegistry::deviceObject(Kind kind)
+{
+    switch (kind) {
+    case Kind::Keyboard: return g_keyboard.object;
+    case Kind::CustomerDisplay: return g_display.object;
+    case Kind::Scale: return g_scale.object;
+    case Kind::CallerId: return g_callerId.object;
+    case Kind::CashDrawer: return g_cashDrawer.object;
+    case Kind::Printer: return g_printer.object;
+    case Kind::BillPrinter: return g_billPrinter.object;
+    case Kind::BarcodeScanner: return g_barcode.object;
+    }
+    return nullptr;
+}
+
+QVector<DeviceRegistry::PortProblem> DeviceRegistry::reload()
+{
+    releaseAll();
+    // The keyboard first: a display may be the keyboard itself.
+    keyboard();
+    customerDisplay();
+    scale();
+    callerId();
+    cashDrawer();
+    printer();
+    billPrinter();
+    barcodeScanner();
+
+    QVector<PortProblem> problems;
+    QVector<QObject *> checked;
+    for (Kind kind : kinds()) {
+        QObject *object = deviceObject(kind);
+        if (!object || checked.contains(object))
+            continue;
+        checked.append(object);
+        const QString key = portSetting(kind);
+        QString spec = key.isEmpty() ? QString() : AppSettings::instance()->textValue(key);
+        if (!portOpens(object, &spec)) {
+            VX_WARN << "Device port does not open:" << modelSetting(kind)
+                    << AppSettings::instance()->textValue(modelSetting(kind)) << spec;
+            problems.append({kind, spec});
+        }
+    }
+    return problems;
 }

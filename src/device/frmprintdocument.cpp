@@ -29,6 +29,12 @@ FrmPrintDocument::FrmPrintDocument(QWidget *parent, IPrinterDevice *printer, boo
     ui->lbWarning->hide();
 }
 
+FrmPrintDocument::FrmPrintDocument(QWidget *parent, IPrinterDevice *printer, bool thermal)
+    : FrmPrintDocument(parent, printer, thermal, nullptr)
+{
+    m_testPage = true;
+}
+
 FrmPrintDocument::~FrmPrintDocument()
 {
     connectPrinter(false);
@@ -85,7 +91,9 @@ void FrmPrintDocument::onLoad()
     QCoreApplication::processEvents();
 
     connectPrinter(true);
-    if (m_printer->printDocument(m_thermal, m_document)) {
+    const bool printed = m_testPage ? m_printer->printTestPage(m_thermal)
+                                    : m_printer->printDocument(m_thermal, m_document);
+    if (printed) {
         setStatus(tr("Bitti!"), ProgressDone);
         m_printer->close();
         accept();

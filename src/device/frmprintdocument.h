@@ -23,6 +23,8 @@ class FrmPrintDocument : public BaseDialog
 public:
     // The printer and the document stay the caller's; the printer appends "@FINISH" to it.
     FrmPrintDocument(QWidget *parent, IPrinterDevice *printer, bool thermal, QStringList *document);
+    // Prints the printer's own test page instead of a document.
+    FrmPrintDocument(QWidget *parent, IPrinterDevice *printer, bool thermal);
     ~FrmPrintDocument() override;
 
     QLabel *statusLabel() const;
@@ -44,4 +46,5 @@ private:
     QVector<QMetaObject::Connection> m_printerConnections;
     bool m_thermal;
     QStringList *m_document;
+    bool m_testPage = false;
 };

@@ -23,6 +23,8 @@ public:
     virtual bool writeWait(const QByteArray &bytes, const QString &label) = 0;
     virtual QByteArray read() = 0;
     virtual void setTimeout(int ms) = 0;
+    // Open (serial) or connected (TCP, Bluetooth) right now.
+    virtual bool isOpen() const = 0;
 
 signals:
     // A write failed; the text names the command (its label).

@@ -27,6 +27,7 @@ public:
     QString host() const { return m_host; }
     quint16 tcpPort() const { return m_tcpPort; }
     bool isConnected() const;
+    bool isOpen() const override { return isConnected(); }
 
 private slots:
     void onRead();

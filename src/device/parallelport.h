@@ -21,6 +21,7 @@ public:
     bool writeWait(const QByteArray &, const QString &) override { return false; }
     QByteArray read() override { return QByteArray(); }
     void setTimeout(int ms) override { m_timeout = ms; }
+    bool isOpen() const override { return m_handle != -1; }
 
 private slots:
     void onRead() {}

@@ -15,7 +15,10 @@ public:
     bool initPrinter(bool thermal, int timeoutMs) override;
     bool openDrawer() override;
     bool printTestPage(bool thermal) override;
-    int lineWidth(bool smallFont) const override { return smallFont ? 55 : 42; }
+    // Characters per line in the normal and the small font.
+    static constexpr int Columns = 42;
+    static constexpr int SmallColumns = 55;
+    int lineWidth(bool smallFont) const override { return smallFont ? SmallColumns : Columns; }
     QByteArray encodeText(const QString &text) const override;
     QByteArray lineFeedBytes(int count) const override;
 

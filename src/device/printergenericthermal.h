@@ -16,7 +16,10 @@ public:
     bool initPrinter(bool thermal, int timeoutMs) override;
     bool openDrawer() override;
     bool printTestPage(bool thermal) override;
-    int lineWidth(bool smallFont) const override { return smallFont ? 61 : 48; }
+    // Characters per line in the normal and the small font.
+    static constexpr int Columns = 48;
+    static constexpr int SmallColumns = 61;
+    int lineWidth(bool smallFont) const override { return smallFont ? SmallColumns : Columns; }
     QByteArray encodeText(const QString &text) const override;
 
 public slots:

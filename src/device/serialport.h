@@ -26,7 +26,7 @@ public:
     int timeout() const { return m_timeout; }
     QString portName() const;
     qint32 baudRate() const;
-    bool isOpen() const;
+    bool isOpen() const override;
 
 private slots:
     void onRead();

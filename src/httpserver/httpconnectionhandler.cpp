@@ -7,6 +7,7 @@
 
 #include <QTcpSocket>
 #include <QThread>
+#include <chrono>
 #ifndef QT_NO_SSL
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -91,8 +92,14 @@ void HttpConnectionHandler::handleConnection(tSocketDescriptor socketDescriptor)
 {
     { std::lock_guard<std::mutex> handoff(m_handoff); }
     VX_DEBUG << tag() << "handle new connection";
+    if (m_connected && m_idleSince.load() == Reclaimed)
+        VX_DEBUG << tag() << "closing idle connection for a new one";
+    // The socket object is reused; whatever the last connection left in it goes first. A
+    // reclaimed idle connection ends here, without passing through connectionGone.
+    m_connected = false;
+    m_servedOnConnection = false;
+    m_idleSince.store(0);
     m_inUse.store(true);
-    // The socket object is reused; whatever the last connection left in it goes first.
     m_socket->abort();
     if (!m_socket->setSocketDescriptor(socketDescriptor)) {
         VX_ERROR << tag() << "cannot initialize socket:" << m_socket->errorString();
@@ -180,7 +187,43 @@ void HttpConnectionHandler::connectionGone()
         delete m_currentRequest;
         m_currentRequest = nullptr;
     }
-    m_inUse.store(false);
+    // A handler the pool has reclaimed stays busy: its new connection is on its way.
+    if (markActive())
+        m_inUse.store(false);
+}
+
+static qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return qMax<qint64>(1, duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+qint64 HttpConnectionHandler::idleSince() const
+{
+    const qint64 since = m_idleSince.load();
+    return since > 0 ? since : 0;
+}
+
+bool HttpConnectionHandler::reclaim(qint64 idleSince)
+{
+    return idleSince > 0 && m_idleSince.compare_exchange_strong(idleSince, Reclaimed);
+}
+
+// Between two requests of a kept-alive connection: the pool may take the handler from here.
+void HttpConnectionHandler::markIdle()
+{
+    qint64 notIdle = 0;
+    m_idleSince.compare_exchange_strong(notIdle, steadyMilliseconds());
+}
+
+// Bytes arrived or the connection ended: no longer idle. False when the pool has already
+// reclaimed the handler, which then belongs to the next connection.
+bool HttpConnectionHandler::markActive()
+{
+    qint64 since = m_idleSince.load();
+    while (since > 0 && !m_idleSince.compare_exchange_weak(since, 0)) {
+    }
+    return since != Reclaimed;
 }
 
 static QByteArray headerIgnoringCase(const QMap<QByteArray, QByteArray> &headers, const char *name)
@@ -200,6 +243,9 @@ void HttpConnectionHandler::read()
     // taken by the loop below once the current request is answered, in order.
     if (m_serving)
         return;
+    // A reclaimed connection is about to be closed; what it sends now is not read.
+    if (!markActive())
+        return;
     while (m_connected && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->bytesAvailable() > 0) {
         const qint64 n = m_socket->read(m_input.data(), m_input.size());
         if (n < 0) {
@@ -210,6 +256,8 @@ void HttpConnectionHandler::read()
         if (n == 0 || !process(m_input.constData(), int(n)))
             return;
     }
+    if (m_connected && !m_currentRequest && m_servedOnConnection)
+        markIdle();
 }
 
 // Feeds the bytes to the requests they belong to and serves each complete one. False when the
@@ -253,6 +301,7 @@ bool HttpConnectionHandler::process(const char *data, int size)
 bool HttpConnectionHandler::serve()
 {
     m_serving = true;
+    m_servedOnConnection = true;
     VX_TRACE << tag() << "received request";
     bool closeConnection;
     {

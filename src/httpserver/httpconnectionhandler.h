@@ -33,6 +33,14 @@ public:
     bool isBusy() const { return m_inUse.load(); }
     void setBusy() { m_inUse.store(true); }
 
+    // When the kept-alive connection started waiting for its next request (steady clock, ms);
+    // 0 while a request is on its way or being served, or before the first one.
+    qint64 idleSince() const;
+    // Takes the handler off its idle connection, for the pool to hand it a new one: the idle
+    // connection is closed when the new one arrives. False when a request came in meanwhile
+    // (idleSince no longer what the pool saw).
+    bool reclaim(qint64 idleSince);
+
 public slots:
     void handleConnection(httpcore::tSocketDescriptor socketDescriptor);
 
@@ -49,6 +57,8 @@ private:
     bool serve();
     void restartReadTimer();
     void connectionGone();
+    void markIdle();
+    bool markActive();
     const char *tag() const;
 
     QByteArray m_tag;
@@ -68,6 +78,11 @@ private:
     QByteArray m_input;
     HttpRequest *m_currentRequest = nullptr;
     std::atomic<bool> m_inUse{false};
+    // The idle state shared with the pool: 0, the moment the connection became idle, or
+    // Reclaimed once the pool has taken the handler for a new connection.
+    static const qint64 Reclaimed = -1;
+    std::atomic<qint64> m_idleSince{0};
+    bool m_servedOnConnection = false;
     // Explicit hand-overs between the owning thread and the handler's thread (set-up, first
     // connection, thread end), which ThreadSanitizer can see through Qt's own synchronisation.
     std::mutex m_handoff;

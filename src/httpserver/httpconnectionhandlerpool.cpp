@@ -52,6 +52,32 @@ HttpConnectionHandler *HttpConnectionHandlerPool::acquireHandler()
         m_pool.append(handler);
         return handler;
     }
+    return reclaimIdleHandler();
+}
+
+// All handlers taken: the one whose kept-alive connection has waited longest for its next
+// request makes room, so clients that merely keep connections open cannot lock others out.
+// Under the mutex.
+HttpConnectionHandler *HttpConnectionHandlerPool::reclaimIdleHandler()
+{
+    // A handler whose request arrives just now refuses; the next longest idle one is asked.
+    for (int attempt = 0; attempt < m_pool.size(); ++attempt) {
+        HttpConnectionHandler *longestIdle = nullptr;
+        qint64 since = 0;
+        for (HttpConnectionHandler *handler : qAsConst(m_pool)) {
+            const qint64 idleSince = handler->idleSince();
+            if (idleSince > 0 && (since == 0 || idleSince < since)) {
+                longestIdle = handler;
+                since = idleSince;
+            }
+        }
+        if (!longestIdle)
+            return nullptr;
+        if (longestIdle->reclaim(since)) {
+            VX_DEBUG << "HttpConnectionHandlerPool: reclaiming the longest idle connection";
+            return longestIdle;
+        }
+    }
     return nullptr;
 }
 

@@ -25,7 +25,9 @@ public:
                               QObject *parent = nullptr);
     ~HttpConnectionHandlerPool() override;
 
-    // A free handler, already marked busy, or null when all maxThreads handlers are busy.
+    // A free handler, already marked busy; else a new one while there are fewer than maxThreads;
+    // else the one whose kept-alive connection has been idle longest (that connection is
+    // closed); null when every handler is inside a request.
     HttpConnectionHandler *acquireHandler();
     int size() const;
     bool sslEnabled() const { return m_sslConfiguration != nullptr; }
@@ -35,6 +37,7 @@ public slots:
 
 private:
     void loadSslConfig(const QSettings *settings);
+    HttpConnectionHandler *reclaimIdleHandler();
 
     HttpServerConfig m_config;
     HttpRequestHandler *m_requestHandler;

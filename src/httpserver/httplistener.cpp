@@ -3,10 +3,10 @@
 #include "httpserver/httpconnectionhandler.h"
 #include "httpserver/httpconnectionhandlerpool.h"
 #include "httpserver/httpserverconfig.h"
+#include "httpserver/refusedconnection.h"
 #include "logging/log.h"
 
 #include <QSettings>
-#include <QTcpSocket>
 
 namespace httpcore {
 
@@ -54,11 +54,7 @@ void HttpListener::incomingConnection(qintptr socketDescriptor)
         return;
     }
     VX_DEBUG << "HttpListener: Too many incoming connections";
-    auto *socket = new QTcpSocket(this);
-    socket->setSocketDescriptor(socketDescriptor);
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    socket->write("HTTP/1.1 503 too many connections\r\nConnection: close\r\n\r\nToo many connections\r\n");
-    socket->disconnectFromHost();
+    RefusedConnection::refuse(socketDescriptor, this);
 }
 
 } // namespace httpcore

@@ -358,7 +358,8 @@ int HttpRequest::takeMultipartBody(const char *data, int size)
         parseMultipart();
         delete m_tempFile;
         m_tempFile = nullptr;
-        m_state = Complete;
+        if (m_state != Abort)
+            m_state = Complete;
     }
     return take;
 }
@@ -391,6 +392,7 @@ void HttpRequest::parseMultipart()
     enum Phase { Preamble, PartHeaders, PartContent } phase = Preamble;
     QByteArray fieldName, fileName, disposition, fieldValue, pendingLineEnd;
     bool isFile = false;
+    int fileParts = 0;
     bool closed = false;
     bool atLineStart = true;
     QTemporaryFile *upload = nullptr;
@@ -451,6 +453,14 @@ void HttpRequest::parseMultipart()
             if (text.isEmpty()) {
                 phase = PartContent;
                 pendingLineEnd.clear();
+                if (isFile && ++fileParts > MaxFileParts) {
+                    // Every file part holds a temporary file open until the request is done.
+                    delete upload;
+                    qDeleteAll(m_uploadedFiles);
+                    m_uploadedFiles.clear();
+                    abort("HttpRequest: too many file parts");
+                    return;
+                }
                 if (isFile) {
                     upload = new QTemporaryFile;
                     if (!upload->open()) {

@@ -18,6 +18,8 @@ class HttpRequest
 {
 public:
     enum RequestState { WaitingForRequest = 0, WaitingForHeader, WaitingForBody, Complete, Abort };
+    // File parts of one multipart request; each keeps a temporary file open, so more abort it.
+    static const int MaxFileParts = 32;
 
     // The limits come from the keys "maxRequestSize" and "maxMultiPartSize" of the settings group.
     explicit HttpRequest(const QSettings *settings);

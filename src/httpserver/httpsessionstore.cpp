@@ -22,6 +22,9 @@ HttpSessionStore::HttpSessionStore(const QSettings *settings, QObject *parent)
     m_expirationTime = settings ? settings->value(QStringLiteral("expirationTime"), 3600000).toInt(&ok) : 0;
     if (!ok)
         m_expirationTime = 3600000;
+    m_maxSessions = settings ? settings->value(QStringLiteral("maxSessions"), DefaultMaxSessions).toInt(&ok) : 0;
+    if (!ok || m_maxSessions <= 0)
+        m_maxSessions = DefaultMaxSessions;
     // Read once here rather than per cookie: the handler threads must not share the settings store.
     m_cookiePath = text("cookiePath", "");
     m_cookieComment = text("cookieComment", "");
@@ -73,12 +76,42 @@ QByteArray HttpSessionStore::sessionIdOf(const HttpRequest &request, ResponseWri
 HttpCookie HttpSessionStore::sessionCookie(const QByteArray &id) const
 {
     return HttpCookie(m_cookieName, id, m_expirationTime / 1000, m_cookiePath, m_cookieComment,
-                      m_cookieDomain, false, false, "Lax");
+                      m_cookieDomain, false, true, "Lax");
+}
+
+// Under the mutex. A full store first drops its least recently used session (its id goes to
+// dropped, to be announced once the lock is released).
+HttpSession HttpSessionStore::createLocked(QList<QByteArray> *dropped)
+{
+    if (m_sessions.size() >= m_maxSessions) {
+        auto oldest = m_sessions.begin();
+        for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+            if (it.value().lastAccess() < oldest.value().lastAccess())
+                oldest = it;
+        }
+        if (oldest != m_sessions.end()) {
+            VX_DEBUG << "HttpSessionStore: store full, dropping least recently used session" << oldest.key();
+            dropped->append(oldest.key());
+            m_sessions.erase(oldest);
+        }
+    }
+    HttpSession session(true);
+    VX_DEBUG << "HttpSessionStore: create new session with ID" << session.id();
+    m_sessions.insert(session.id(), session);
+    return session;
+}
+
+// Announced outside the lock, so a receiver may use the store.
+void HttpSessionStore::announceDeleted(const QList<QByteArray> &ids)
+{
+    for (const QByteArray &id : ids)
+        emit sessionDeleted(id);
 }
 
 HttpSession HttpSessionStore::getSession(const HttpRequest &request, ResponseWriter &response, bool allowCreate)
 {
     HttpSession session;
+    QList<QByteArray> dropped;
     {
         // One lock for looking up and creating: a session cannot expire between the two.
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -88,14 +121,33 @@ HttpSession HttpSessionStore::getSession(const HttpRequest &request, ResponseWri
             session = it.value();
             session.touch();
         } else if (allowCreate) {
-            session = HttpSession(true);
-            VX_DEBUG << "HttpSessionStore: create new session with ID" << session.id();
-            m_sessions.insert(session.id(), session);
+            session = createLocked(&dropped);
         } else {
             return session;
         }
     }
+    announceDeleted(dropped);
     // The cookie is the response's own business; it needs no lock.
+    response.setCookie(sessionCookie(session.id()));
+    return session;
+}
+
+HttpSession HttpSessionStore::renewSession(const HttpRequest &request, ResponseWriter &response)
+{
+    HttpSession session;
+    QList<QByteArray> deleted;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        QByteArray id;
+        const auto it = findLocked(request, response, &id);
+        if (it != m_sessions.cend()) {
+            VX_DEBUG << "HttpSessionStore: session" << id << "replaced by a new one";
+            deleted.append(id);
+            m_sessions.remove(id);
+        }
+        session = createLocked(&deleted);
+    }
+    announceDeleted(deleted);
     response.setCookie(sessionCookie(session.id()));
     return session;
 }
@@ -130,9 +182,7 @@ void HttpSessionStore::sessionTimerEvent()
             }
         }
     }
-    // Announced outside the lock, so a receiver may use the store.
-    for (const QByteArray &id : qAsConst(expired))
-        emit sessionDeleted(id);
+    announceDeleted(expired);
 }
 
 } // namespace httpcore

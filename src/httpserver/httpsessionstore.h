@@ -20,8 +20,10 @@ class HttpSessionStore : public QObject
 {
     Q_OBJECT
 public:
-    // Reads "expirationTime", "cookieName", "cookiePath", "cookieComment" and "cookieDomain" from
-    // the selected group of the settings (not owned).
+    static const int DefaultMaxSessions = 10000;
+
+    // Reads "expirationTime", "maxSessions", "cookieName", "cookiePath", "cookieComment" and
+    // "cookieDomain" from the selected group of the settings (not owned).
     explicit HttpSessionStore(const QSettings *settings, QObject *parent = nullptr);
     ~HttpSessionStore() override;
 
@@ -31,7 +33,11 @@ public:
     // or else a null session.
     HttpSession getSession(const HttpRequest &request, ResponseWriter &response, bool allowCreate = true);
     HttpSession getSession(const QByteArray &id);
+    // A new session in place of the request's one, which is deleted: an id known before a login
+    // (set by someone else, say) must not carry the logged-in user.
+    HttpSession renewSession(const HttpRequest &request, ResponseWriter &response);
     int count() const;
+    int maxSessions() const { return m_maxSessions; }
     QByteArray cookieName() const { return m_cookieName; }
     int expirationTime() const { return m_expirationTime; }
 
@@ -46,12 +52,15 @@ private:
                                                              QByteArray *id) const;
     QByteArray sessionIdLocked(const HttpRequest &request, ResponseWriter &response) const;
     HttpCookie sessionCookie(const QByteArray &id) const;
+    HttpSession createLocked(QList<QByteArray> *dropped);
+    void announceDeleted(const QList<QByteArray> &ids);
 
     QMap<QByteArray, HttpSession> m_sessions;
     mutable std::mutex m_mutex; // standard locks here, so ThreadSanitizer sees them
     QTimer m_cleanupTimer;
     QByteArray m_cookieName;
     int m_expirationTime;
+    int m_maxSessions;
     QByteArray m_cookiePath;
     QByteArray m_cookieComment;
     QByteArray m_cookieDomain;

@@ -14,7 +14,8 @@ FileDestination::FileDestination(const QString &filePath, RotationStrategyPtr ro
     m_encoded.reserve(512);
     m_file.setFileName(filePath);
     if (!openFile())
-        std::fprintf(stderr, "Log: could not open log file %s\n", qPrintable(filePath));
+        std::fprintf(stderr, "Log: could not open log file %s: %s\n", qPrintable(filePath),
+                     qPrintable(m_file.errorString()));
     m_rotation->attach(m_file);
 }
 
@@ -38,7 +39,8 @@ void FileDestination::write(const LogMessage &message)
         m_file.close();
         m_rotation->rotate();
         if (!openFile())
-            std::fprintf(stderr, "Log: could not reopen log file %s\n", qPrintable(m_file.fileName()));
+            std::fprintf(stderr, "Log: could not reopen log file %s: %s\n", qPrintable(m_file.fileName()),
+                         qPrintable(m_file.errorString()));
         m_rotation->attach(m_file);
     }
     encodeLine(message.line);

@@ -5,9 +5,11 @@
 
 namespace vxlog {
 
-static void printError(const QString &text)
+// The message and, when the last file operation said why it failed, its reason.
+void SizeRotationStrategy::printError(const QString &text) const
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    const QString line = m_fileError.isEmpty() ? text : text + QStringLiteral(": ") + m_fileError;
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
 void SizeRotationStrategy::attach(QFile &file)
@@ -82,8 +84,22 @@ void SizeRotationStrategy::rotate()
     m_currentSizeInBytes = 0;
 }
 
-bool SizeRotationStrategy::removeFile(const QString &path) { return QFile::remove(path); }
+bool SizeRotationStrategy::removeFile(const QString &path)
+{
+    QFile file(path);
+    const bool removed = file.remove();
+    m_fileError = removed ? QString() : file.errorString();
+    return removed;
+}
+
 bool SizeRotationStrategy::fileExists(const QString &path) { return QFile::exists(path); }
-bool SizeRotationStrategy::renameFile(const QString &from, const QString &to) { return QFile::rename(from, to); }
+
+bool SizeRotationStrategy::renameFile(const QString &from, const QString &to)
+{
+    QFile file(from);
+    const bool renamed = file.rename(to);
+    m_fileError = renamed ? QString() : file.errorString();
+    return renamed;
+}
 
 } // namespace vxlog

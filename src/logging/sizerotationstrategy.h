@@ -2,6 +2,8 @@
 
 #include "logging/rotationstrategy.h"
 
+#include <QString>
+
 namespace vxlog {
 
 // Rotates the log file once it grows past a size, keeping numbered backups ("file.1" newest).
@@ -28,11 +30,13 @@ protected:
 
 private:
     QString backupName(int number) const;
+    void printError(const QString &text) const;
 
     QString m_fileName;
     qint64 m_currentSizeInBytes = 0;
     qint64 m_maxSizeInBytes = 0;
     int m_backupsCount = 0;
+    QString m_fileError; // why the last remove or rename failed
 };
 
 } // namespace vxlog

@@ -2,6 +2,7 @@
 
 // One registration function per capability folder, in <folder>/<folder>pages.cpp.
 void registerRepositoryPages();
+void registerSetupPages();
 void registerBackofficePages();
 
 void registerContentPages()
@@ -11,5 +12,6 @@ void registerContentPages()
         return;
     registered = true;
     registerRepositoryPages();
+    registerSetupPages();
     registerBackofficePages();
 }

@@ -2,6 +2,7 @@
 
 #include "component/dlgquestion.h"
 #include "component/vxtouchkeyboard.h"
+#include "core/datafolder.h"
 #include "core/updater.h"
 #include "device/deviceregistry.h"
 #include "device/iprinterdevice.h"
@@ -58,18 +59,21 @@ void applyDisplayScaling()
 
 QString logFilePath()
 {
-    return QStringLiteral("/") + QStringLiteral("voxenta") + QStringLiteral("/") + QStringLiteral("voxenta.log");
+    return DataFolder::filePath(QStringLiteral("voxenta.log"));
 }
 
 void configureLogging()
 {
     vxlog::LogCore &core = vxlog::LogCore::instance();
     core.setLevel(AppSettings::instance()->intValue(QStringLiteral("logLevel"), 1));
-    const QString path = logFilePath();
-    // A new till has no log directory yet; when it cannot be made, opening the file reports it.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    core.addSink(vxlog::makeFileSink(path, true, 20242880, 20));
+    const QString folder = DataFolder::path();
+    // A new till has no data folder yet. When it cannot be made or written, opening the log file
+    // says so on standard error, with the reason.
+    DataFolder::writeProblem(folder);
+    core.addSink(vxlog::makeFileSink(logFilePath(), true, 20242880, 20));
     vxlog::installQtMessageHandler();
+    VX_INFO << "Data folder" << QDir::toNativeSeparators(folder)
+            << (DataFolder::isConfigured() ? "(setting dataFolder)" : "(default)");
 }
 
 bool runUpdateCheck()

@@ -17,7 +17,8 @@ struct ScalingChoice {
 ScalingChoice scalingFor(double highDpiAndScale);
 void applyDisplayScaling();
 
-// Level from "logLevel", and the rotating file "/voxenta/voxenta.log".
+// Level from "logLevel", and the rotating file "voxenta.log" in the data folder, whose place is
+// logged.
 void configureLogging();
 QString logFilePath();
 

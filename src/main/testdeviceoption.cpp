@@ -1,14 +1,8 @@
 #include "main/testdeviceoption.h"
 
 #include "device/deviceregistry.h"
-#include "device/ibarcodedevice.h"
-#include "device/icalleriddevice.h"
-#include "device/icashdrawerdevice.h"
-#include "device/iprinterdevice.h"
-#include "device/iscaledevice.h"
-#include "device/ivfddevice.h"
+#include "device/devicetest.h"
 #include "logging/log.h"
-#include "main/appsettings.h"
 #include "repository/rdtoresult.h"
 
 #include <QCoreApplication>
@@ -20,43 +14,17 @@ namespace {
 
 const char *const OptionName = "--test-device";
 
-QString setting(const char *key) { return AppSettings::instance()->textValue(QLatin1String(key)); }
-
 QString usage()
 {
     return QCoreApplication::translate("TestDeviceOption", "--test-device needs one of: %1")
         .arg(TestDeviceOption::kinds().join(QStringLiteral(", ")));
 }
 
-RDtoResult *notConfigured(const QString &kind, const char *modelKey)
-{
-    return new RDtoResult(-9799, QCoreApplication::translate("TestDeviceOption", "No %1 configured: \"%2\" is \"%3\"")
-                                     .arg(kind, QLatin1String(modelKey), setting(modelKey)));
-}
-
-RDtoResult *testPrinter()
-{
-    IPrinterDevice *printer = DeviceRegistry::printer();
-    if (!printer)
-        return notConfigured(QStringLiteral("printer"), "printerModel");
-    const QString port = setting("printerPort");
-    if (!printer->isDefined())
-        return new RDtoResult(-9902, QCoreApplication::translate("TestDeviceOption", "Can't open %1").arg(port));
-    if (!printer->printTestPage(printer->hasThermalStation()))
-        return new RDtoResult(-9799, QCoreApplication::translate("TestDeviceOption",
-                                                                 "The test page could not be printed on %1")
-                                         .arg(port));
-    auto *result = new RDtoResult;
-    result->info = QCoreApplication::translate("TestDeviceOption", "Test page printed on %1").arg(port);
-    return result;
-}
-
 } // namespace
 
 QStringList TestDeviceOption::kinds()
 {
-    return {QStringLiteral("drawer"), QStringLiteral("display"), QStringLiteral("scale"),
-            QStringLiteral("barcode"), QStringLiteral("callerid"), QStringLiteral("printer")};
+    return DeviceTest::kindNames();
 }
 
 TestDeviceOption TestDeviceOption::fromArguments(const QStringList &arguments)
@@ -84,37 +52,15 @@ TestDeviceOption TestDeviceOption::fromArguments(const QStringList &arguments)
 
 RDtoResult *TestDeviceOption::runTest(const QString &kind)
 {
-    if (kind == QLatin1String("drawer")) {
-        ICashDrawerDevice *drawer = DeviceRegistry::cashDrawer();
-        return drawer ? drawer->openDrawer() : notConfigured(kind, "cashDrawerModel");
-    }
-    if (kind == QLatin1String("display")) {
-        IVfdDevice *display = DeviceRegistry::customerDisplay();
-        if (!display)
-            return notConfigured(kind, "vfdModel");
-        return display->testDevice(setting("vfdPort"),
-                                   AppSettings::instance()->boolValue(QStringLiteral("hwFlowVFD"), false));
-    }
-    if (kind == QLatin1String("scale")) {
-        IScaleDevice *scale = DeviceRegistry::scale();
-        return scale ? scale->testDevice(setting("scalePort"), false) : notConfigured(kind, "scaleModel");
-    }
-    if (kind == QLatin1String("barcode")) {
-        IBarcodeDevice *scanner = DeviceRegistry::barcodeScanner();
-        return scanner ? scanner->testDevice(setting("barcodePort"), false) : notConfigured(kind, "barcodeModel");
-    }
-    if (kind == QLatin1String("callerid")) {
-        ICallerIDDevice *unit = DeviceRegistry::callerId();
-        return unit ? unit->testDevice() : notConfigured(kind, "callerIDModel");
-    }
-    if (kind == QLatin1String("printer"))
-        return testPrinter();
-    return new RDtoResult(-9799, usage());
+    DeviceRegistry::Kind deviceKind;
+    if (!DeviceTest::kindForName(kind, &deviceKind))
+        return new RDtoResult(-9799, usage());
+    return DeviceTest::run(deviceKind);
 }
 
 QString TestDeviceOption::describe(const RDtoResult &result)
 {
-    return QStringLiteral("code: %1\ninfo: %2\nmessage: %3").arg(result.code).arg(result.info, result.message);
+    return DeviceTest::describe(result);
 }
 
 int TestDeviceOption::run() const
@@ -125,8 +71,7 @@ int TestDeviceOption::run() const
         return 2;
     }
     std::unique_ptr<RDtoResult> result(runTest(kind));
-    // A driver that failed without a code still failed: its message says so.
-    const bool ok = result && result->isSuccess() && result->message.isEmpty();
+    const bool ok = result && DeviceTest::succeeded(*result);
     const QString text = result ? describe(*result) : QString();
     if (ok)
         VX_INFO << "Device test" << kind << "passed" << result->info;

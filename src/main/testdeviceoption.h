@@ -5,15 +5,14 @@
 
 class RDtoResult;
 
-// "voxenta --test-device KIND": an installer's check from a shell. Builds the device of that
-// kind from the settings, runs its test before any window exists, prints the result (code,
-// info, message) and ends with exit code 0 when the test succeeded, 1 when it failed and 2
-// when the option itself is wrong.
+// "voxenta --test-device KIND": an installer's check from a shell. Runs the DeviceTest of that
+// kind before any window exists, prints the result (code, info, message) and ends with exit
+// code 0 when the test succeeded, 1 when it failed and 2 when the option itself is wrong.
 class TestDeviceOption
 {
 public:
     static TestDeviceOption fromArguments(const QStringList &arguments);
-    // drawer, display, scale, barcode, callerid, printer
+    // drawer, display, scale, barcode, callerid, printer, billprinter, keyboard
     static QStringList kinds();
 
     bool enabled() const { return present; }

@@ -100,6 +100,14 @@ void RepositorySettingsView::loadSettings()
     // The same default the connection uses, so saving unchanged fields changes nothing.
     ui->tePSUser->setText(s->textValue(QStringLiteral("databaseUser"), QStringLiteral("postgres")));
     ui->tePSPass->setText(s->textValue(QStringLiteral("databasePass")));
+    ui->teDatabaseName->setText(s->textValue(QStringLiteral("databaseName"), DefaultDatabase));
+}
+
+// The name in the field; an emptied field means the default, as an absent setting does.
+QString RepositorySettingsView::databaseName() const
+{
+    const QString name = ui->teDatabaseName->text().trimmed();
+    return name.isEmpty() ? DefaultDatabase : name;
 }
 
 void RepositorySettingsView::saveSettings()
@@ -119,6 +127,7 @@ void RepositorySettingsView::saveSettings()
     s->setValue(QStringLiteral("databasePort"), ui->spPSPort->value());
     s->setValue(QStringLiteral("databaseUser"), ui->tePSUser->text());
     s->setValue(QStringLiteral("databasePass"), ui->tePSPass->text());
+    s->setValue(QStringLiteral("databaseName"), databaseName());
     s->sync();
 }
 
@@ -127,6 +136,7 @@ void RepositorySettingsView::updateVisibility()
     ui->grpSingle->setVisible(ui->rbSingle->isChecked());
     ui->grpMain->setVisible(ui->rbMain->isChecked());
     ui->grpClient->setVisible(ui->rbClient->isChecked());
+    ui->pnlDatabaseName->setVisible(!ui->rbClient->isChecked());
     ui->btCreateSchema->setEnabled(!ui->rbClient->isChecked());
     ui->teCurrentIP->setText(currentAddresses().join(QLatin1Char('\n')));
 }
@@ -145,24 +155,26 @@ void RepositorySettingsView::on_btSave_clicked()
 void RepositorySettingsView::on_btTestConnection_clicked()
 {
     const QString name = QLatin1String(Connection::TestConnection);
+    // Any problem shown while opening (write-ahead logging refused, say) fails the test too.
+    QString problem;
     bool opened = false;
     if (ui->rbSingle->isChecked()) {
-        opened = Connection::open(name, QStringLiteral("QSQLITE"), DefaultDatabase, QString(), 0, QString(), QString(),
-                                  ui->chSqliteWALMode->isChecked())
+        opened = Connection::open(name, QStringLiteral("QSQLITE"), databaseName(), QString(), 0, QString(), QString(),
+                                  ui->chSqliteWALMode->isChecked(), &problem)
                      .isOpen();
     } else if (ui->rbMain->isChecked()) {
         // The operator asks for this test: a retry declined earlier (say on the shared connection
         // at start-up) must not turn it into "Test Failed!" without trying.
         if (Connection::retryDeclined())
             Connection::reset();
-        opened = Connection::open(name, QStringLiteral("QPSQL"), DefaultDatabase, ui->tePSHost->text(),
+        opened = Connection::open(name, QStringLiteral("QPSQL"), databaseName(), ui->tePSHost->text(),
                                   ui->spPSPort->value(), ui->tePSUser->text(), ui->tePSPass->text(),
-                                  ui->chSqliteWALMode->isChecked())
+                                  ui->chSqliteWALMode->isChecked(), &problem)
                      .isOpen();
     } else {
         return;
     }
-    if (opened)
+    if (opened && problem.isEmpty())
         DlgQuestion::showMessage(this, tr("Success"), tr("Test Successful!"));
     else
         DlgQuestion::showMessage(this, tr("Warning"), tr("Test Failed!"));
@@ -178,6 +190,16 @@ void RepositorySettingsView::on_btCreateSchema_clicked()
 
     // Prepare the database just configured, not the repository start-up installed.
     const int type = selectedType();
+    // A new PostgreSQL server has no database of that name yet: it is made first.
+    QString databaseProblem;
+    if (type == RepositoryMainPGSql
+        && !Connection::createDatabaseIfMissing(databaseName(), ui->tePSHost->text(), ui->spPSPort->value(),
+                                                ui->tePSUser->text(), ui->tePSPass->text(), &databaseProblem)) {
+        VX_WARN << "Create schema: no database" << databaseProblem;
+        DlgQuestion::showMessage(this, tr("Warning"), databaseProblem);
+        closePage();
+        return;
+    }
     std::unique_ptr<RDtoResult> result;
     if (IRepository *repository = createRepository(type)) {
         result.reset(repository->prepareSchema());

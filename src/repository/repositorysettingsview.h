@@ -34,6 +34,7 @@ private slots:
     void on_rbClient_released();
 
 private:
+    QString databaseName() const;
     void loadSettings();
     void saveSettings();
     void updateVisibility();

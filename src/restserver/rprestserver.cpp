@@ -8,6 +8,7 @@
 #include "logging/log.h"
 #include "restserver/restsettings.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
@@ -73,6 +74,16 @@ QString RPRestServer::settingsFileName() const
     return m_settings->fileName();
 }
 
+bool RPRestServer::restartListener()
+{
+    m_listenerSettings->sync();
+    m_listener->stopListening();
+    m_listener->startListening();
+    VX_INFO << "REST listener restarted:" << (m_listener->isListening() ? "listening on" : "not listening on")
+            << m_listener->serverPort();
+    return m_listener->isListening();
+}
+
 // The values the server runs with, written at every start. Only the port is kept when the file
 // already holds one, so an installation can move the server off 1299.
 void RPRestServer::writeSettings()
@@ -82,6 +93,11 @@ void RPRestServer::writeSettings()
     s.setValue(QStringLiteral("expirationTime"), 1800000);
     s.setValue(QStringLiteral("cookieName"), QStringLiteral("sessionid"));
     s.setValue(QStringLiteral("cookiePath"), QStringLiteral("/"));
+    // An installation may set its own cap on the sessions kept; otherwise the default is written.
+    bool capOk = false;
+    const int cap = s.value(QStringLiteral("maxSessions")).toString().trimmed().toInt(&capOk);
+    s.setValue(QStringLiteral("maxSessions"),
+               capOk && cap > 0 ? cap : int(httpcore::HttpSessionStore::DefaultMaxSessions));
     m_userCookieKey = QByteArray::fromHex(s.value(QLatin1String(kUserCookieKey)).toByteArray());
     if (std::size_t(m_userCookieKey.size()) != kUserCookieKeyBytes) {
         quint32 words[kUserCookieKeyBytes / sizeof(quint32)];
@@ -142,29 +158,38 @@ void RPRestServer::service(HttpRequest &request, ResponseWriter &response)
     invoke(request, response, loadUser(session), path);
 }
 
+// The account's name and password from a login request; empty when the request is not a
+// well-formed login.
+static QString loginUser(const HttpRequest &request, QString *password)
+{
+    if (request.method() != "DELETE" || request.body().isEmpty())
+        return QString();
+    const QJsonObject object = QJsonDocument::fromJson(request.body()).object();
+    if (object.isEmpty())
+        return QString();
+    *password = object.value(QStringLiteral("p")).toString();
+    return object.value(QStringLiteral("u")).toString();
+}
+
 void RPRestServer::login(HttpRequest &request, ResponseWriter &response)
 {
-    if (request.method() != "DELETE") {
-        badRequestAnswer(response);
+    const QHostAddress peer = request.peerAddress();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!m_loginThrottle.allows(peer, now)) {
+        VX_WARN << "REST Too many failed logins from" << peer.toString();
+        tooManyAttemptsAnswer(response);
         return;
     }
-    const QByteArray body = request.body();
-    if (body.isEmpty()) {
-        badRequestAnswer(response);
-        return;
-    }
-    const QJsonObject object = QJsonDocument::fromJson(body).object();
-    if (object.isEmpty()) {
-        badRequestAnswer(response);
-        return;
-    }
-    const QString user = object.value(QStringLiteral("u")).toString();
-    const QString password = object.value(QStringLiteral("p")).toString();
+    QString password;
+    const QString user = loginUser(request, &password);
     if (user != QLatin1String(kAccountUser) || password != QLatin1String(kAccountPassword)) {
+        m_loginThrottle.recordFailure(peer, now);
         badRequestAnswer(response);
         return;
     }
-    HttpSession session = m_sessionStore->getSession(request, response, true);
+    m_loginThrottle.forget(peer);
+    // Never the session the client came with: its id may have been planted before the login.
+    HttpSession session = m_sessionStore->renewSession(request, response);
     if (session.isNull()) {
         serverErrorAnswer(response, "Couldnt create session");
         return;
@@ -259,7 +284,9 @@ QString RPRestServer::loadUser(const HttpSession &session) const
 void RPRestServer::setUserCookie(ResponseWriter &response, const QString &user) const
 {
     const QByteArray name = user.toUtf8();
-    response.setCookie(HttpCookie(userCookieName(), name + '.' + userCookieSignature(name), kUserCookieMaxAge, "/"));
+    // HttpOnly like the session cookie: page scripts have no business with a login token.
+    response.setCookie(HttpCookie(userCookieName(), name + '.' + userCookieSignature(name), kUserCookieMaxAge, "/",
+                                  QByteArray(), QByteArray(), false, true));
 }
 
 void RPRestServer::noSessionAnswer(ResponseWriter &response)
@@ -273,6 +300,13 @@ void RPRestServer::badRequestAnswer(ResponseWriter &response)
 {
     response.setStatus(400, QByteArray());
     response.write("Bad request");
+    response.flush();
+}
+
+void RPRestServer::tooManyAttemptsAnswer(ResponseWriter &response)
+{
+    response.setStatus(429, "Too many attempts");
+    response.write("Too many attempts.");
     response.flush();
 }
 

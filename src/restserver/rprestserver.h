@@ -2,6 +2,7 @@
 
 #include "httpserver/httprequesthandler.h"
 #include "httpserver/httpsession.h"
+#include "restserver/loginthrottle.h"
 
 #include <QString>
 
@@ -33,6 +34,9 @@ public:
     httpcore::HttpListener *listener() const { return m_listener; }
     httpcore::HttpSessionStore *sessionStore() const { return m_sessionStore; }
     QString settingsFileName() const;
+    // Stops the listener and starts it again with the settings file as it is now (an installer
+    // may have moved the port there). Sessions are kept. True when it listens afterwards.
+    bool restartListener();
 
 private:
     void writeSettings();
@@ -49,6 +53,7 @@ private:
     static void noSessionAnswer(httpcore::ResponseWriter &response);
     static void badRequestAnswer(httpcore::ResponseWriter &response);
     static void serverErrorAnswer(httpcore::ResponseWriter &response, const QByteArray &message);
+    static void tooManyAttemptsAnswer(httpcore::ResponseWriter &response);
 
     IRepository *m_repository;
     RestSettings *m_settings;
@@ -57,4 +62,5 @@ private:
     RestSettings *m_listenerSettings;
     httpcore::HttpSessionStore *m_sessionStore = nullptr;
     httpcore::HttpListener *m_listener = nullptr;
+    LoginThrottle m_loginThrottle;
 };

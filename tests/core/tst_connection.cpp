@@ -200,8 +200,12 @@ private slots:
         QVERIFY(!Connection::isValid());
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(answerer.lastTitle(), QStringLiteral("Unable to open database"));
-        QVERIFY(answerer.lastText().startsWith(QStringLiteral("An error occurred while opening the connection: ")));
-        QVERIFY(answerer.lastText().endsWith(QLatin1Char('\n') + Connection::sqliteFilePath(QStringLiteral("voxentadb"))));
+        // The system's reason and the file.
+        QFile probe(folder + QStringLiteral("/probe"));
+        QVERIFY(!probe.open(QIODevice::ReadWrite));
+        QCOMPARE(answerer.lastText(), QStringLiteral("An error occurred while opening the connection: ")
+                                          + probe.errorString() + QLatin1Char('\n')
+                                          + Connection::sqliteFilePath(QStringLiteral("voxentadb")));
         // Every later use tries again and tells again.
         QVERIFY(!Connection::database().isValid());
         QCOMPARE(answerer.count(), 2);
@@ -435,9 +439,68 @@ private slots:
         Connection::commit();
     }
 
+    // A new server lacks the till's database: it is made, once, with the name exactly as given.
+    void missingPostgresDatabaseIsCreated_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("lower case") << "vxmade";
+        QTest::newRow("mixed case and a quote") << "Vx\"Made";
+    }
+    void missingPostgresDatabaseIsCreated()
+    {
+        QFETCH(QString, prefix);
+        if (!PgServer::available())
+            QSKIP("no PostgreSQL test server");
+        const QString name = prefix + QString::number(QCoreApplication::applicationPid());
+        const QString quoted = QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\""))
+                               + QLatin1Char('"');
+        QVERIFY(PgServer::runAsAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted)));
+        QString error;
+        QVERIFY2(Connection::createDatabaseIfMissing(name, PgServer::host(), PgServer::port(), PgServer::user(),
+                                                     PgServer::password(), &error),
+                 qPrintable(error));
+        QVERIFY(PgServer::databaseExists(name));
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("vx-database-check")));
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("vx-database-create")));
+        // UTF8, so Turkish text keeps its letters.
+        PgServer::useInSettings(name);
+        QCOMPARE(scalar(QStringLiteral("SHOW server_encoding")), QStringLiteral("UTF8"));
+        QVERIFY(exec(QStringLiteral("create table t (a text)")));
+        QVERIFY(exec(QStringLiteral("insert into t values ('Şğİıöç')")));
+        QCOMPARE(scalar(QStringLiteral("select a from t")), QStringLiteral("Şğİıöç"));
+        Connection::reset();
+        // Present now: nothing more to do.
+        QVERIFY(Connection::createDatabaseIfMissing(name, PgServer::host(), PgServer::port(), PgServer::user(),
+                                                    PgServer::password(), &error));
+        QVERIFY(PgServer::runAsAdmin(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quoted)));
+    }
+
+    // When the database cannot be made, the server's own words say why.
+    void databaseCreationRefusedGivesServerReason()
+    {
+        if (!PgServer::available())
+            QSKIP("no PostgreSQL test server");
+        const QString role = QStringLiteral("vxnocreate%1").arg(QCoreApplication::applicationPid());
+        QVERIFY(PgServer::createRole(role, QStringLiteral("pw"), QStringLiteral("NOCREATEDB")));
+        QString error;
+        QVERIFY(!Connection::createDatabaseIfMissing(role + QStringLiteral("db"), PgServer::host(), PgServer::port(), role,
+                                                     QStringLiteral("pw"), &error));
+        QVERIFY(PgServer::dropRole(role));
+        QCOMPARE(error, QStringLiteral("Veritabanı \"%1db\" oluşturulamadı: permission denied to create database").arg(role));
+        QVERIFY(!PgServer::databaseExists(role + QStringLiteral("db")));
+    }
+
+    void databaseCreationOnUnreachableServer()
+    {
+        QString error;
+        QVERIFY(!Connection::createDatabaseIfMissing(QStringLiteral("voxentadb"), QStringLiteral("127.0.0.1"),
+                                                     PgServer::unusedPort(), QStringLiteral("nobody"), QString(), &error));
+        QVERIFY2(error.startsWith(QStringLiteral("An error occurred while opening the connection: ")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Connection refused")), qPrintable(error));
+    }
+
     void postgresUnreachable()
     {
-        QVERIFY(PgServer::available() || true);
         AppSettings *s = AppSettings::instance();
         s->setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
         s->setValue(QStringLiteral("databaseHost"), QStringLiteral("127.0.0.1"));

@@ -6,11 +6,13 @@
 #include "support/testsettings.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <limits>
 
@@ -65,7 +67,8 @@ class TestUpdater : public QObject
     HttpPeer peer;
     QSharedPointer<MemorySink> sink;
     std::unique_ptr<TestSettings> settings;
-    std::unique_ptr<QTemporaryDir> workDir; // the packages land in the working directory
+    std::unique_ptr<QTemporaryDir> workDir; // the data folder, where the packages land
+    std::unique_ptr<QTemporaryDir> currentDir; // the working directory, which stays empty
     QString originalDir;
     QStringList asked;
     QList<bool> answers;
@@ -127,7 +130,9 @@ private slots:
         vxlog::LogCore::instance().addSink(sink);
         vxlog::LogCore::instance().setLevel(vxlog::DebugLevel);
         workDir.reset(new QTemporaryDir);
-        QVERIFY(QDir::setCurrent(workDir->path()));
+        settings->set(QStringLiteral("dataFolder"), workDir->path());
+        currentDir.reset(new QTemporaryDir);
+        QVERIFY(QDir::setCurrent(currentDir->path()));
         qputenv("VX_UPDATER_RECORD", updaterRecord().toLocal8Bit());
         asked.clear();
         answers.clear();
@@ -143,6 +148,7 @@ private slots:
         QFile::remove(updaterScript());
         QDir::setCurrent(originalDir);
         workDir.reset();
+        currentDir.reset();
         vxlog::LogCore::instance().removeAllSinks();
         settings.reset();
     }
@@ -238,6 +244,19 @@ private slots:
             << js("{'1.0.24': {'link': 'a'}, '1.0.25': 'b'}") << "" << "1.0.24" << "" << true;
         QTest::newRow("link missing") << js("{'1.0.24': {'notes': 'n'}}") << "" << "" << "" << true;
         QTest::newRow("link not http") << js("{'1.0.24': {'link': 'file:///etc/passwd'}}") << "" << "" << "" << true;
+        QTest::newRow("link over plain http to another host")
+            << js("{'1.0.24': {'link': 'a'}, '1.0.25': {'link': 'http://updates.example.org/p.zip'}}") << ""
+            << "1.0.24" << "" << true;
+        QTest::newRow("link over https")
+            << js("{'1.0.24': {'link': 'https://updates.example.org/p.zip'}}") << "" << "1.0.24" << "" << true;
+        QTest::newRow("sha256 of 64 hex digits")
+            << js("{'1.0.24': {'link': 'a', 'sha256': '" + QByteArray(64, 'A') + "'}}") << "" << "1.0.24" << "" << true;
+        QTest::newRow("sha256 too short")
+            << js("{'1.0.24': {'link': 'a'}, '1.0.25': {'link': 'b', 'sha256': 'abc'}}") << "" << "1.0.24" << "" << true;
+        QTest::newRow("sha256 not hex")
+            << js("{'1.0.24': {'link': 'a', 'sha256': '" + QByteArray(64, 'g') + "'}}") << "" << "" << "" << true;
+        QTest::newRow("sha256 not text")
+            << js("{'1.0.24': {'link': 'a', 'sha256': 5}}") << "" << "" << "" << true;
         QTest::newRow("name with a folder")
             << js("{'1.0.24': {'link': 'a'}, '1.0.99/../../x': {'link': 'b'}}") << "" << "1.0.24" << "" << true;
         QTest::newRow("name with dots only") << js("{'..': {'link': 'b'}}") << "" << "" << "" << true;
@@ -313,6 +332,44 @@ private slots:
             AppSettings::instance()->remove(QStringLiteral("updateBaseUrl"));
         QVERIFY(Updater::checkForUpdate(QString()).isEmpty());
         QVERIFY(logged(vxlog::InfoLevel, QStringLiteral("No update service configured")));
+        QVERIFY(!logged(vxlog::DebugLevel, QStringLiteral("Bağlanılıyor")));
+        QVERIFY(Updater::runStartupUpdate());
+        QVERIFY(asked.isEmpty());
+    }
+
+    void updateLocationRule_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << "https://updates.example.org/_update/" << true;
+        QTest::newRow("https in capitals") << "HTTPS://Updates.Example.org/_update/" << true;
+        QTest::newRow("http to another host") << "http://updates.example.org/_update/" << false;
+        QTest::newRow("http to a local network") << "http://192.168.1.10/_update/" << false;
+        QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:8080/_update/" << true;
+        QTest::newRow("http to another loopback address") << "http://127.4.5.6/_update/" << true;
+        QTest::newRow("http to localhost") << "http://localhost/_update/" << true;
+        QTest::newRow("http to ::1") << "http://[::1]:8080/_update/" << true;
+        QTest::newRow("http to a name that starts like localhost") << "http://localhost.example.org/" << false;
+        QTest::newRow("ftp") << "ftp://updates.example.org/" << false;
+        QTest::newRow("file") << "file:///tmp/update.json" << false;
+        QTest::newRow("no scheme") << "updates.example.org/_update/" << false;
+    }
+    void updateLocationRule()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, accepted);
+        QCOMPARE(Updater::isAllowedLocation(QUrl(url)), accepted);
+    }
+
+    // A plain-http update service elsewhere could hand the till any program: it is not asked at
+    // all, and start-up goes on.
+    void plainHttpServiceIsRefused()
+    {
+        settings->set(QStringLiteral("updateBaseUrl"), QStringLiteral("http://updates.example.org/_update/"));
+        const UpdateInfo refused = Updater::checkForUpdate(QString());
+        QVERIFY(refused.isEmpty());
+        QVERIFY(refused.problem.contains(QStringLiteral("https")));
+        QVERIFY2(logged(vxlog::ErrorLevel, QStringLiteral("Update service refused")), qPrintable(logText()));
         QVERIFY(!logged(vxlog::DebugLevel, QStringLiteral("Bağlanılıyor")));
         QVERIFY(Updater::runStartupUpdate());
         QVERIFY(asked.isEmpty());
@@ -397,12 +454,46 @@ private slots:
         QVERIFY(!Updater::runStartupUpdate()); // the script takes over
         QVERIFY(!DeviceRegistry::keyboardObject());
 
-        const QString packageName = QStringLiteral("Voxenta-") + version;
+        const QString packageName = QDir::toNativeSeparators(workDir->filePath(QStringLiteral("Voxenta-") + version));
         QCOMPARE(readFile(packageName), version == QLatin1String("1.0.24") ? p24 : p25);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(updaterRecord()), 10000);
         const QStringList call = QString::fromLocal8Bit(readFile(updaterRecord())).split(QLatin1Char('\n'));
         QCOMPARE(call.mid(0, 4), (QStringList{QDir(workDir->path()).canonicalPath(), QStringLiteral("2"), packageName, notes}));
         QVERIFY(logged(vxlog::WarnLevel, QStringLiteral("Güncelleştirme tetikleniyor  \"%1, %2\"").arg(packageName, notes)));
+        QVERIFY(QDir(currentDir->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void packageHashIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("hash");
+        QTest::addColumn<bool>("handedOver");
+        const QByteArray bytes("package 1.0.25");
+        const QByteArray right = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        QTest::newRow("matching") << right << true;
+        QTest::newRow("matching in capitals") << right.toUpper() << true;
+        QByteArray wrong = right;
+        wrong[0] = wrong[0] == '0' ? '1' : '0';
+        QTest::newRow("differing") << wrong << false;
+    }
+    void packageHashIsChecked()
+    {
+        QFETCH(QByteArray, hash);
+        QFETCH(bool, handedOver);
+        installUpdaterScript();
+        const QString link = package(QStringLiteral("p25.zip"), "package 1.0.25");
+        QVERIFY(publish("{\"1.0.25\": {\"link\": \"" + link.toUtf8() + "\", \"sha256\": \"" + hash + "\"}}"));
+        answers = {true};
+        QCOMPARE(Updater::runStartupUpdate(), !handedOver);
+        if (handedOver) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(updaterRecord()), 10000);
+            return;
+        }
+        // A package that is not the one announced is deleted and never run.
+        QVERIFY2(logged(vxlog::ErrorLevel, QStringLiteral("Package checksum differs")), qPrintable(logText()));
+        QVERIFY(logged(vxlog::ErrorLevel, QStringLiteral("Dosya alınamadı")));
+        QVERIFY(!QFile::exists(workDir->filePath(QStringLiteral("Voxenta-1.0.25"))));
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(updaterRecord()));
     }
 
     void emptyPackageContinuesStartUp()
@@ -412,7 +503,7 @@ private slots:
         answers = {true};
         QVERIFY(Updater::runStartupUpdate());
         QVERIFY(logged(vxlog::ErrorLevel, QStringLiteral("Dosya alınamadı")));
-        QVERIFY(!QFile::exists(QStringLiteral("Voxenta-1.0.25")));
+        QVERIFY(!QFile::exists(workDir->filePath(QStringLiteral("Voxenta-1.0.25"))));
         QTest::qWait(300);
         QVERIFY(!QFile::exists(updaterRecord()));
     }
@@ -424,7 +515,7 @@ private slots:
         answers = {true};
         QVERIFY(Updater::runStartupUpdate());
         QVERIFY(logged(vxlog::ErrorLevel, QStringLiteral("Güncelleştirme tetiklenemedi")));
-        QCOMPARE(readFile(QStringLiteral("Voxenta-1.0.25")), QByteArray("pkg"));
+        QCOMPARE(readFile(workDir->filePath(QStringLiteral("Voxenta-1.0.25"))), QByteArray("pkg"));
     }
 
     void updaterProgramIsBesideTheApplication()

@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -40,11 +42,21 @@ void answerQuestionsWithCancel()
     vxlog::LogCore::instance().addSink(g_fatal);
     auto *timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, [] {
+        // Each dialog counts once: under load it may still be on screen at the next tick. Only
+        // one that stays for a whole second gets the key again.
+        static QPointer<QDialog> answered;
+        static QElapsedTimer answeredAt;
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
-        auto *message = dialog->findChild<QLabel *>(QStringLiteral("lbMessage"));
-        g_questions << (message ? message->text() : QString());
+        if (dialog == answered && answeredAt.elapsed() < 1000)
+            return;
+        if (dialog != answered) {
+            auto *message = dialog->findChild<QLabel *>(QStringLiteral("lbMessage"));
+            g_questions << (message ? message->text() : QString());
+        }
+        answered = dialog;
+        answeredAt.start();
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
         QTest::keyClick(target, Qt::Key_Backspace);
     });

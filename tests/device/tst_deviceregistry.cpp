@@ -1,5 +1,6 @@
 #include "device/deviceregistry.h"
 #include "device/ikeyboarddevice.h"
+#include "device/iprinterdevice.h"
 #include "device/ivfddevice.h"
 #include "device/keyboardmpos.h"
 #include "support/ptypair.h"
@@ -7,6 +8,20 @@
 
 #include <QPointer>
 #include <QtTest>
+
+namespace {
+
+// Descriptors of this process open on the pseudo-terminal's device end.
+int openHandles(const PtyPair &pty)
+{
+    const QString tty = QFileInfo(pty.devicePath()).canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
+        count += fd.symLinkTarget() == tty ? 1 : 0;
+    return count;
+}
+
+} // namespace
 
 class TestDeviceRegistry : public QObject
 {
@@ -27,6 +42,10 @@ private slots:
     void separateDisplayBesideKeyboardWithDisplay();
     void kindsWithoutModel();
     void releaseAllClosesPorts();
+    void everyListedModelIsBuilt();
+    void printerModelsCarryTheirWidth();
+    void reloadBuildsTheChangedModel();
+    void reloadNamesPortsThatDoNotOpen();
 
 private:
     TestSettings m_settings;
@@ -222,16 +241,99 @@ void TestDeviceRegistry::releaseAllClosesPorts()
     QCOMPARE(pty.waitForData("\x1b\x3d\x30\x1b\x40"), QByteArray("\x1b\x3d\x30\x1b\x40"));
     display->showLines(QStringLiteral("A"), QStringLiteral("B"));
     QVERIFY(pty.waitForBytes(6).size() > 5);
-    const QString tty = QFileInfo(pty.devicePath()).canonicalFilePath();
-    const auto openHandles = [&tty] {
-        int count = 0;
-        for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
-            count += fd.symLinkTarget() == tty ? 1 : 0;
-        return count;
-    };
-    QCOMPARE(openHandles(), 1); // the display keeps its port open
+    QCOMPARE(openHandles(pty), 1); // the display keeps its port open
     DeviceRegistry::releaseAll();
-    QCOMPARE(openHandles(), 0);
+    QCOMPARE(openHandles(pty), 0);
+}
+
+void TestDeviceRegistry::everyListedModelIsBuilt()
+{
+    // The page offers exactly these keys: each must give a device of its kind.
+    for (DeviceRegistry::Kind kind : DeviceRegistry::kinds()) {
+        const QVector<DeviceRegistry::Model> models = DeviceRegistry::models(kind);
+        QVERIFY(!models.isEmpty());
+        for (const DeviceRegistry::Model &model : models) {
+            QVERIFY2(!model.name.isEmpty(), qPrintable(model.key));
+            TestSettings reset;
+            for (const QString &key : {"vfdPort", "printerPort", "scalePort", "barcodePort", "callerIDPort"})
+                m_settings.set(key, QStringLiteral("S/nonexistent/ttyTest|9600"));
+            m_settings.set(DeviceRegistry::modelSetting(kind), model.key);
+            const QString keyboardWord = DeviceRegistry::keyboardWordOfDisplay(model.key);
+            for (const DeviceRegistry::Model &keyboard : DeviceRegistry::models(DeviceRegistry::Kind::Keyboard)) {
+                if (!keyboardWord.isEmpty() && keyboard.key.contains(keyboardWord))
+                    m_settings.set(QStringLiteral("keyboardModel"), keyboard.key);
+            }
+            DeviceRegistry::reload();
+            QVERIFY2(DeviceRegistry::deviceObject(kind), qPrintable(model.key));
+            DeviceRegistry::releaseAll();
+        }
+    }
+}
+
+void TestDeviceRegistry::printerModelsCarryTheirWidth()
+{
+    m_settings.set(QStringLiteral("printerPort"), QStringLiteral("S/nonexistent/ttyPrinter"));
+    for (const DeviceRegistry::Model &model : DeviceRegistry::models(DeviceRegistry::Kind::Printer)) {
+        m_settings.set(QStringLiteral("printerModel"), model.key);
+        IPrinterDevice *printer = DeviceRegistry::printer();
+        QVERIFY(printer);
+        QCOMPARE(model.columns, printer->lineWidth(false));
+        QCOMPARE(model.smallColumns, printer->lineWidth(true));
+        DeviceRegistry::releaseAll();
+    }
+}
+
+void TestDeviceRegistry::reloadBuildsTheChangedModel()
+{
+    PtyPair pty;
+    QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
+    m_settings.set(QStringLiteral("vfdPort"), pty.deviceSpec(9600));
+    m_settings.set(QStringLiteral("vfdModel"), QStringLiteral("VFD_CD7220"));
+    QVERIFY(DeviceRegistry::customerDisplay());
+    QPointer<QObject> before = DeviceRegistry::customerDisplayObject();
+    QCOMPARE(pty.waitForData("\x1b\x3d\x31\x1b\x11"), QByteArray("\x1b\x3d\x31\x1b\x11"));
+    pty.clearReceived();
+
+    m_settings.set(QStringLiteral("vfdModel"), QStringLiteral("VFD_POSSIFY_PL100F"));
+    QVERIFY(DeviceRegistry::reload().isEmpty());
+    QVERIFY(before.isNull());
+    QCOMPARE(QString::fromLatin1(DeviceRegistry::customerDisplayObject()->metaObject()->className()),
+             QStringLiteral("VFDPossifyPL100F"));
+    // The new driver's start-up commands reach the same port.
+    QCOMPARE(pty.waitForData("\x1b\x40\x1b\x11\x1b\x74\x08"), QByteArray("\x1b\x40\x1b\x11\x1b\x74\x08"));
+
+    m_settings.set(QStringLiteral("vfdModel"), QString());
+    QVERIFY(DeviceRegistry::reload().isEmpty());
+    QVERIFY(!DeviceRegistry::hasCustomerDisplay());
+    QCOMPARE(openHandles(pty), 0);
+}
+
+void TestDeviceRegistry::reloadNamesPortsThatDoNotOpen()
+{
+    PtyPair display;
+    PtyPair scale;
+    QVERIFY2(display.isReady() && scale.isReady(), qPrintable(display.errorText() + scale.errorText()));
+    m_settings.set(QStringLiteral("vfdModel"), QStringLiteral("VFD_CD7220"));
+    m_settings.set(QStringLiteral("vfdPort"), display.deviceSpec(9600));
+    m_settings.set(QStringLiteral("scaleModel"), QStringLiteral("CAS_ERJR"));
+    m_settings.set(QStringLiteral("scalePort"), scale.deviceSpec(9600));
+    m_settings.set(QStringLiteral("printerModel"), QStringLiteral("GENERIC_THERMAL"));
+    m_settings.set(QStringLiteral("printerPort"), QStringLiteral("S/nonexistent/ttyPrinter|9600"));
+    m_settings.set(QStringLiteral("barcodeModel"), QStringLiteral("PERKON_PS4200"));
+    m_settings.set(QStringLiteral("barcodePort"), QStringLiteral("X1")); // no such transport
+
+    const QVector<DeviceRegistry::PortProblem> problems = DeviceRegistry::reload();
+    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems.at(0).kind, DeviceRegistry::Kind::Printer);
+    QVERIFY(problems.at(0).portSpec.contains(QLatin1String("/nonexistent/ttyPrinter")));
+    QCOMPARE(problems.at(1).kind, DeviceRegistry::Kind::BarcodeScanner);
+    // The devices stay, so a later use tries their ports again.
+    QVERIFY(DeviceRegistry::hasPrinter());
+    QVERIFY(DeviceRegistry::hasBarcodeScanner());
+    // The check leaves each port as its driver had it: the display keeps its own open, the
+    // scale opens its port only while weighing.
+    QCOMPARE(openHandles(display), 1);
+    QCOMPARE(openHandles(scale), 0);
 }
 
 QTEST_MAIN(TestDeviceRegistry)

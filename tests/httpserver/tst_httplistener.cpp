@@ -40,12 +40,19 @@ public:
         } else if (path == "/huge") {
             for (int i = 0; i < 64; ++i)
                 response.write(QByteArray(262144, char('a' + i % 26)));
+        } else if (path == "/hold") {
+            // Stays in the handler until the test lets it go: the connection is busy, not idle.
+            holding.fetch_add(1);
+            release.tryAcquire(1, 60000);
+            response.write("held", true);
         } else if (path == "/echo") {
             response.write(request.method() + ' ' + request.parameter("n") + ' ' + request.body(), true);
         }
         // any other path: nothing written, completed by the handler
     }
     std::atomic<int> served{0};
+    std::atomic<int> holding{0};
+    QSemaphore release;
 };
 
 } // namespace
@@ -69,6 +76,8 @@ private slots:
     void refusedRequestsGet413AndClose_data();
     void refusedRequestsGet413AndClose();
     void fullPoolAnswers503();
+    void refusedClientReadsThe503();
+    void longestIdleKeptAliveConnectionMakesRoom();
     void idleKeptAliveConnectionTimesOut();
     void stalledClientDroppedWhileOthersServed();
     void cleanupTrimsIdleHandlers();
@@ -292,6 +301,13 @@ void TestHttpListener::refusedRequestsGet413AndClose_data()
         << QByteArray("POST /echo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
                       "1a\r\nGET /one HTTP/1.1\r\nX: y\r\n\r\n0\r\n\r\n");
     QTest::newRow("line without end") << QByteArray(20000, 'G');
+    QByteArray files;
+    for (int i = 0; i < 33; ++i)
+        files += "--b\r\nContent-Disposition: form-data; name=\"f" + QByteArray::number(i) + "\"; filename=\"x\"\r\n\r\nx\r\n";
+    files += "--b--\r\n";
+    QTest::newRow("too many file parts")
+        << QByteArray("POST /echo HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: "
+                      + QByteArray::number(files.size()) + "\r\n\r\n" + files);
 }
 
 void TestHttpListener::refusedRequestsGet413AndClose()
@@ -322,24 +338,81 @@ void TestHttpListener::fullPoolAnswers503()
         for (int i = 0; i < 100; ++i) {
             held.emplace_back(new HttpTestClient);
             held.back()->connectTo(port());
-            // A request served proves the connection has its handler before the next one comes.
-            held.back()->send(httpRequestText("GET", "/one"));
-            held.back()->readReply();
+            held.back()->send(httpRequestText("GET", "/hold"));
         }
+        // Every handler is inside a request: none of them is idle.
+        QElapsedTimer waited;
+        waited.start();
+        while (m_handler->holding.load() < 100 && waited.elapsed() < 60000)
+            QThread::msleep(10);
         HttpTestClient extra;
         extra.connectTo(port());
         refused = extra.readUntilClosed(5000, &refusedClosed);
         // The held connections are still served.
-        for (int i = 0; i < 100; i += 33) {
-            held.at(i)->send(httpRequestText("GET", "/one"));
-            heldReplies.append(held.at(i)->readReply());
-        }
+        m_handler->release.release(100);
+        for (int i = 0; i < 100; i += 33)
+            heldReplies.append(held.at(i)->readReply(30000));
     }, 120000));
+    QCOMPARE(m_handler->holding.load(), 100);
     QVERIFY(refusedClosed);
     QCOMPARE(refused, QByteArray("HTTP/1.1 503 too many connections\r\nConnection: close\r\n\r\nToo many connections\r\n"));
     QCOMPARE(m_listener->pool()->size(), 100);
     for (const HttpReply &reply : heldReplies)
-        QCOMPARE(reply.body, QByteArray("hi"));
+        QCOMPARE(reply.body, QByteArray("held"));
+}
+
+// A client that sends its request at once, as curl does: the 503 must reach it rather than a
+// reset of the connection.
+void TestHttpListener::refusedClientReadsThe503()
+{
+    if (QStandardPaths::findExecutable("curl").isEmpty())
+        QSKIP("curl is not installed");
+    startServer(1);
+    HttpTestClient busy;
+    QVERIFY(busy.connectTo(port()));
+    QVERIFY(busy.send("GET /one HT")); // half a request: its handler is busy, not idle
+    QTRY_COMPARE_WITH_TIMEOUT(m_listener->pool()->size(), 1, 10000);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QProcess curl;
+        curl.start("curl", {"--silent", "--show-error", "--max-time", "20", "--write-out", "%{http_code}",
+                            QStringLiteral("http://127.0.0.1:%1/one").arg(port())});
+        QTRY_VERIFY_WITH_TIMEOUT(curl.state() == QProcess::NotRunning, 30000);
+        QVERIFY2(curl.exitCode() == 0, curl.readAllStandardError().constData());
+        QCOMPARE(curl.readAllStandardOutput(), QByteArray("Too many connections\r\n503"));
+    }
+    QCOMPARE(m_handler->served.load(), 0);
+}
+
+// With every handler taken, the one whose kept-alive connection has waited longest for its next
+// request serves the newcomer; that connection is closed, the others stay.
+void TestHttpListener::longestIdleKeptAliveConnectionMakesRoom()
+{
+    startServer(2);
+    HttpReply newcomerReply, stillOpenReply;
+    bool oldestClosed = false;
+    QVERIFY(runBeside([&]() {
+        HttpTestClient oldest, younger;
+        oldest.connectTo(port());
+        oldest.send(httpRequestText("GET", "/one"));
+        oldest.readReply();
+        QThread::msleep(50);
+        younger.connectTo(port());
+        younger.send(httpRequestText("GET", "/one"));
+        younger.readReply();
+
+        HttpTestClient newcomer;
+        newcomer.connectTo(port());
+        newcomer.send(httpRequestText("GET", "/one"));
+        newcomerReply = newcomer.readReply(10000);
+        oldestClosed = oldest.waitClosed(5000);
+        younger.send(httpRequestText("GET", "/one"));
+        stillOpenReply = younger.readReply(10000);
+    }));
+    QCOMPARE(newcomerReply.status, 200);
+    QCOMPARE(newcomerReply.body, QByteArray("hi"));
+    QVERIFY(oldestClosed);
+    QCOMPARE(stillOpenReply.body, QByteArray("hi"));
+    QCOMPARE(m_listener->pool()->size(), 2);
 }
 
 void TestHttpListener::idleKeptAliveConnectionTimesOut()

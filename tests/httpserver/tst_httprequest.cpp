@@ -92,6 +92,8 @@ private slots:
     void foldedHeaderContinues();
     void parsesMultipartFieldsAndFiles();
     void truncatedMultipartKeepsCompleteParts();
+    void fileUploadsAreCapped_data();
+    void fileUploadsAreCapped();
 
     void cookieRendering_data();
     void cookieRendering();
@@ -132,7 +134,7 @@ void TestHttpRequest::parsesWholeRequestInAnyChunking()
     QCOMPARE(request.parameter("x"), QByteArray("1"));
     QCOMPARE(request.body(), body);
     // The next pipelined request stays on the socket for the next HttpRequest.
-    QVERIFY(unread.startsWith("GET /next") || chunkSize > 0);
+    QCOMPARE(unread, QByteArray("GET /next HTTP/1.1\r\n"));
 }
 
 void TestHttpRequest::consumeTakesOnlyItsOwnBytes_data()
@@ -341,6 +343,41 @@ void TestHttpRequest::truncatedMultipartKeepsCompleteParts()
     QCOMPARE(request.state(), HttpRequest::Complete);
     QCOMPARE(request.parameter("a"), QByteArray("1"));
     QVERIFY(!request.parameterMap().contains("b"));
+}
+
+void TestHttpRequest::fileUploadsAreCapped_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("thirty-two files") << 32 << true;
+    QTest::newRow("thirty-three files") << 33 << false;
+    QTest::newRow("thirty-three parts of one field") << -33 << false;
+}
+
+// Each uploaded file stays open while the request lives: one request may not hold more than 32.
+void TestHttpRequest::fileUploadsAreCapped()
+{
+    QFETCH(int, files);
+    QFETCH(bool, accepted);
+    const bool oneField = files < 0;
+    QByteArray body = "--XyZ\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nhi\r\n";
+    for (int i = 0; i < qAbs(files); ++i) {
+        const QByteArray field = oneField ? QByteArray("f") : "f" + QByteArray::number(i);
+        body += "--XyZ\r\nContent-Disposition: form-data; name=\"" + field + "\"; filename=\"" + field
+                + ".txt\"\r\n\r\ncontent " + QByteArray::number(i) + "\r\n";
+    }
+    body += "--XyZ--\r\n";
+    HttpRequest request(limits());
+    feed(request, multipartRequest(body));
+    QCOMPARE(request.state(), accepted ? HttpRequest::Complete : HttpRequest::Abort);
+    if (accepted) {
+        QCOMPARE(request.parameter("note"), QByteArray("hi"));
+        QTemporaryFile *last = request.uploadedFile("f31");
+        QVERIFY(last);
+        QCOMPARE(last->readAll(), QByteArray("content 31"));
+    } else {
+        QVERIFY(!request.uploadedFile("f0") && !request.uploadedFile("f"));
+    }
 }
 
 void TestHttpRequest::cookieRendering_data()

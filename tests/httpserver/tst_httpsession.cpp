@@ -37,6 +37,8 @@ private slots:
     void sameIdSharesValues();
     void cookieCarriesStoreSettings();
     void expiredSessionIsDeletedAndAnnounced();
+    void fullStoreDropsLeastRecentlyUsed();
+    void renewedSessionReplacesTheOldId();
     void handlesShareDataUntilLastGoes();
     void concurrentUseOfOneSession();
 
@@ -94,7 +96,7 @@ void TestHttpSession::cookieCarriesStoreSettings()
     ResponseWriter response(nullptr);
     const HttpSession session = store.getSession(*request, response, true);
     QCOMPARE(response.cookies().value("sessionid").toByteArray(),
-             "sessionid=" + session.id() + "; Max-Age=1800; Path=/; SameSite=Lax; Version=1");
+             "sessionid=" + session.id() + "; Max-Age=1800; Path=/; HttpOnly; SameSite=Lax; Version=1");
     // A cookie already on the response counts before the request's.
     QCOMPARE(store.sessionIdOf(*requestWithCookie("sessionid=stale"), response), session.id());
 }
@@ -121,6 +123,68 @@ void TestHttpSession::expiredSessionIsDeletedAndAnnounced()
     QVERIFY(store.getSession(*again, third, false).isNull());
     // A handle held elsewhere still reads its data.
     QCOMPARE(old.id(), oldId);
+}
+
+void TestHttpSession::fullStoreDropsLeastRecentlyUsed()
+{
+    QCOMPARE(HttpSessionStore(m_settings.get()).maxSessions(), 10000);
+    m_settings->setValue("maxSessions", 3);
+    HttpSessionStore store(m_settings.get());
+    QCOMPARE(store.maxSessions(), 3);
+    QSignalSpy deleted(&store, &HttpSessionStore::sessionDeleted);
+    auto fresh = requestWithCookie(QByteArray());
+    QList<QByteArray> ids;
+    for (int i = 0; i < 3; ++i) {
+        ResponseWriter response(nullptr);
+        ids << store.getSession(*fresh, response, true).id();
+        QTest::qWait(5); // distinct last-access times
+    }
+    // The first is used again, so the second is now the least recently used.
+    ResponseWriter reuse(nullptr);
+    QVERIFY(!store.getSession(*requestWithCookie("sessionid=" + ids.at(0)), reuse, false).isNull());
+    QTest::qWait(5);
+
+    ResponseWriter fourth(nullptr);
+    const QByteArray newest = store.getSession(*fresh, fourth, true).id();
+    QCOMPARE(store.count(), 3);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0).at(0).toByteArray(), ids.at(1));
+    for (const QByteArray &kept : {ids.at(0), ids.at(2), newest}) {
+        ResponseWriter check(nullptr);
+        QVERIFY(!store.getSession(*requestWithCookie("sessionid=" + kept), check, false).isNull());
+    }
+    ResponseWriter gone(nullptr);
+    QVERIFY(store.getSession(*requestWithCookie("sessionid=" + ids.at(1)), gone, false).isNull());
+}
+
+// A session id known before a login must not be the one that carries it afterwards.
+void TestHttpSession::renewedSessionReplacesTheOldId()
+{
+    HttpSessionStore store(m_settings.get());
+    QSignalSpy deleted(&store, &HttpSessionStore::sessionDeleted);
+    auto first = requestWithCookie(QByteArray());
+    ResponseWriter firstResponse(nullptr);
+    HttpSession planted = store.getSession(*first, firstResponse, true);
+    planted.set("x", 1);
+
+    auto withOld = requestWithCookie("sessionid=" + planted.id());
+    ResponseWriter response(nullptr);
+    store.getSession(*withOld, response, false); // puts the old id on the response, as service() does
+    const HttpSession renewed = store.renewSession(*withOld, response);
+    QVERIFY(!renewed.isNull());
+    QVERIFY(renewed.id() != planted.id());
+    QVERIFY(!renewed.contains("x"));
+    QCOMPARE(response.cookies().value("sessionid").value(), renewed.id());
+    QCOMPARE(store.count(), 1);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0).at(0).toByteArray(), planted.id());
+    ResponseWriter later(nullptr);
+    QVERIFY(store.getSession(*withOld, later, false).isNull());
+
+    // Without a session before, renewing simply makes one.
+    ResponseWriter plain(nullptr);
+    QVERIFY(!store.renewSession(*first, plain).isNull());
+    QCOMPARE(store.count(), 2);
 }
 
 void TestHttpSession::handlesShareDataUntilLastGoes()

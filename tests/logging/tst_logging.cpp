@@ -1,6 +1,7 @@
 #include "logging/filedestination.h"
 #include "logging/log.h"
 #include "logging/sizerotationstrategy.h"
+#include "support/stderrcapture.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -239,6 +240,25 @@ private slots:
         QVERIFY(QString::fromUtf8(f.readAll()).contains(QStringLiteral("second line")));
     }
 
+    // A folder where the backup should go: the rotation says which rename failed and why, and
+    // the lines go on into the log itself.
+    void blockedRotationIsReportedWithItsReason()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("voxenta.log"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral(".1/inside")));
+        StderrCapture stderrText;
+        DestinationPtr file = makeFileSink(path, true, 10, 1);
+        file->write(LogMessage(QStringLiteral("first line"), InfoLevel));
+        file->write(LogMessage(QStringLiteral("second line"), InfoLevel));
+        QCOMPARE(stderrText.text(), QStringLiteral("Log: could not rename log %1 to %1.1: Destination file exists\n"
+                                                   "Log: could not rename log %1 to %1.1: Destination file exists\n")
+                                        .arg(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains(QStringLiteral("second line")));
+    }
+
     void sizeCountsUtf8Bytes()
     {
         SizeRotationStrategy strategy;
@@ -254,10 +274,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("missing/voxenta.log"));
+        StderrCapture stderrText;
         DestinationPtr file = makeFileSink(path, true, 100, 2);
         QVERIFY(!file->isValid());
         file->write(LogMessage(QStringLiteral("lost"), InfoLevel)); // must not crash
         QVERIFY(!QFile::exists(path));
+        // One line naming the file and the system's reason.
+        QCOMPARE(stderrText.text(),
+                 QStringLiteral("Log: could not open log file %1: No such file or directory\n").arg(path));
     }
 };
 

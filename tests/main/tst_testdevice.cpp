@@ -65,7 +65,7 @@ void TestTestDevice::deviceTests_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("info");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QByteArray>("sent"); // "*": a whole test page, checked for its first line
+    QTest::addColumn<QByteArray>("sent"); // "*": a whole test page, checked for its first line; "*x": contains x
 
     QTest::newRow("scale") << "scale" << Settings{{"scaleModel", "INTER_ECOLCD"}, {"scalePort", "<pty>"}}
                            << QByteArray("NET:    1.250kg\r\nTARE:   0.100kg\r\n\0", 35) << -1
@@ -88,6 +88,15 @@ void TestTestDevice::deviceTests_data()
     QTest::newRow("printer unreachable")
         << "printer" << Settings{{"printerModel", "GENERIC_THERMAL"}, {"printerPort", "S/nonexistent/ttyVX9"}}
         << QByteArray() << -9799 << "" << "The test page could not be printed on S/nonexistent/ttyVX9" << QByteArray();
+    QTest::newRow("bill printer on the receipt printer's port")
+        << "billprinter" << Settings{{"billPrinterModel", "GENERIC_THERMAL"}, {"printerPort", "<pty>"}} << QByteArray()
+        << -1 << "Test page printed on <pty>" << "" << QByteArray("*");
+    QTest::newRow("keyboard without a port")
+        << "keyboard" << Settings{{"keyboardModel", "KEYBOARD_IPOS_S78B"}} << QByteArray() << -1
+        << "Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok" << "" << QByteArray();
+    QTest::newRow("keyboard with a display")
+        << "keyboard" << Settings{{"keyboardModel", "KEYBOARD_HENGYU_S60D"}, {"vfdPort", "<pty>"}} << QByteArray() << -1
+        << "Veri aktarımı başarıyla tamamlandı. Port : <pty>" << "" << QByteArray("*KEYBOARD");
     QTest::newRow("printer not configured") << "printer" << Settings{{"printerModel", "NONE"}} << QByteArray() << -9799
                                             << "" << "No printer configured: \"printerModel\" is \"NONE\""
                                             << QByteArray();
@@ -117,8 +126,10 @@ void TestTestDevice::deviceTests()
     QCOMPARE(result->code, code);
     QCOMPARE(result->info, info.replace(QLatin1String("<pty>"), pty.deviceSpec()));
     QCOMPARE(result->message, message);
-    if (sent == "*")
-        QVERIFY(pty.waitForContains("Test A").contains("Test A"));
+    if (sent.startsWith('*')) {
+        const QByteArray part = sent == "*" ? QByteArray("Test A") : sent.mid(1);
+        QVERIFY(pty.waitForContains(part).contains(part));
+    }
     else if (sent.isEmpty())
         QCOMPARE(pty.waitForQuiet(100), sent);
     else

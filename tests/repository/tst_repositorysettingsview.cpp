@@ -4,6 +4,7 @@
 #include "repository/irepository.h"
 #include "repository/repositoryfactory.h"
 #include "repository/repositorysettingsview.h"
+#include "repository/rpdemo.h"
 #include "repository/rpmainpgsql.h"
 #include "repository/rpsinglesqlite.h"
 #include "restserver/restsettings.h"
@@ -38,6 +39,8 @@ struct Form {
         , tePSUser(page->findChild<QLineEdit *>(QStringLiteral("tePSUser")))
         , tePSPass(page->findChild<QLineEdit *>(QStringLiteral("tePSPass")))
         , teRepositoryHost(page->findChild<QLineEdit *>(QStringLiteral("teRepositoryHost")))
+        , teDatabaseName(page->findChild<QLineEdit *>(QStringLiteral("teDatabaseName")))
+        , pnlDatabaseName(page->findChild<QWidget *>(QStringLiteral("pnlDatabaseName")))
         , teCurrentIP(page->findChild<QLabel *>(QStringLiteral("teCurrentIP")))
         , btTestConnection(page->findChild<QPushButton *>(QStringLiteral("btTestConnection")))
         , btSave(page->findChild<QPushButton *>(QStringLiteral("btSave")))
@@ -50,7 +53,8 @@ struct Form {
     QCheckBox *chSqliteWALMode;
     QLineEdit *tePSHost;
     QSpinBox *spPSPort;
-    QLineEdit *tePSUser, *tePSPass, *teRepositoryHost;
+    QLineEdit *tePSUser, *tePSPass, *teRepositoryHost, *teDatabaseName;
+    QWidget *pnlDatabaseName;
     QLabel *teCurrentIP;
     QPushButton *btTestConnection, *btSave, *btCreateSchema;
     QWidget *keyboardHost;
@@ -117,6 +121,8 @@ private slots:
         QCOMPARE(ui->spPSPort->value(), 5432);
         QCOMPARE(ui->tePSUser->text(), QStringLiteral("postgres"));
         QVERIFY(ui->tePSPass->text().isEmpty());
+        QCOMPARE(ui->teDatabaseName->text(), QStringLiteral("voxentadb"));
+        QVERIFY(!ui->pnlDatabaseName->isHidden());
         QVERIFY(!ui->grpSingle->isHidden());
         QVERIFY(ui->grpMain->isHidden());
         QVERIFY(ui->grpClient->isHidden());
@@ -133,6 +139,7 @@ private slots:
         settings()->setValue(QStringLiteral("databasePort"), QStringLiteral("6543"));
         settings()->setValue(QStringLiteral("databaseUser"), QStringLiteral("kasa"));
         settings()->setValue(QStringLiteral("databasePass"), QStringLiteral("gizli"));
+        settings()->setValue(QStringLiteral("databaseName"), QStringLiteral("kasa1"));
         RepositorySettingsView view;
         Form ui(&view);
         QVERIFY(ui->rbClient->isChecked());
@@ -141,8 +148,10 @@ private slots:
         QCOMPARE(ui->spPSPort->value(), 6543);
         QCOMPARE(ui->tePSUser->text(), QStringLiteral("kasa"));
         QCOMPARE(ui->tePSPass->text(), QStringLiteral("gizli"));
+        QCOMPARE(ui->teDatabaseName->text(), QStringLiteral("kasa1"));
         QVERIFY(!ui->btCreateSchema->isEnabled());
         QVERIFY(!ui->grpClient->isHidden());
+        QVERIFY(ui->pnlDatabaseName->isHidden()); // a client terminal has no database of its own
     }
 
     void radioButtons()
@@ -182,6 +191,7 @@ private slots:
         ui->spPSPort->setValue(5433);
         ui->tePSUser->setText(QStringLiteral("kasa"));
         ui->tePSPass->setText(QStringLiteral("p@ss"));
+        ui->teDatabaseName->setText(QStringLiteral(" kasa2 "));
         QSignalSpy closed(&view, &RepositorySettingsView::closeRequested);
         QTest::mouseClick(ui->btSave, Qt::LeftButton);
         QCOMPARE(closed.count(), 1);
@@ -194,6 +204,7 @@ private slots:
         QCOMPARE(settings()->value(QStringLiteral("databasePort")).toInt(), 5433);
         QCOMPARE(settings()->value(QStringLiteral("databaseUser")).toString(), QStringLiteral("kasa"));
         QCOMPARE(settings()->value(QStringLiteral("databasePass")).toString(), QStringLiteral("p@ss"));
+        QCOMPARE(settings()->value(QStringLiteral("databaseName")).toString(), QStringLiteral("kasa2"));
     }
 
     void testSqlite()
@@ -207,6 +218,42 @@ private slots:
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("test")));
         QVERIFY(QFile::exists(Connection::sqliteFilePath(QStringLiteral("voxentadb"))));
         QVERIFY(!settings()->contains(QStringLiteral("repositoryType"))); // a test saves nothing
+    }
+
+    void testSqliteUsesTheDatabaseName()
+    {
+        RepositorySettingsView view;
+        Form(&view).teDatabaseName->setText(QStringLiteral("dukkan"));
+        DialogAnswerer answerer;
+        QTest::mouseClick(Form(&view).btTestConnection, Qt::LeftButton);
+        QCOMPARE(answerer.lastText(), QStringLiteral("Test Successful!"));
+        QVERIFY(QFile::exists(Connection::sqliteFilePath(QStringLiteral("dukkan"))));
+    }
+
+    // A database that opens but refuses write-ahead logging has failed the test: the operator is
+    // not told "Test Successful!" after an error message.
+    void testSqliteFailsAfterAnError()
+    {
+        RepositorySettingsView view;
+        Form(&view).teDatabaseName->setText(QStringLiteral(":memory:"));
+        DialogAnswerer answerer;
+        QTest::mouseClick(Form(&view).btTestConnection, Qt::LeftButton);
+        QCOMPARE(answerer.count(), 2);
+        QCOMPARE(answerer.seen().first().text,
+                 QStringLiteral("Unable to activate Write Ahead Log mode. PRAGMA read error;MEMORY"));
+        QCOMPARE(answerer.lastTitle(), QStringLiteral("Warning"));
+        QCOMPARE(answerer.lastText(), QStringLiteral("Test Failed!"));
+    }
+
+    void testSqliteUnwritableFolderFails()
+    {
+        Connection::setSqliteFolder(QStringLiteral("/proc")); // cannot hold the file
+        RepositorySettingsView view;
+        DialogAnswerer answerer;
+        QTest::mouseClick(Form(&view).btTestConnection, Qt::LeftButton);
+        QCOMPARE(answerer.count(), 2);
+        QVERIFY(answerer.seen().first().text.endsWith(QDir::toNativeSeparators(QStringLiteral("/proc/voxentadb"))));
+        QCOMPARE(answerer.lastText(), QStringLiteral("Test Failed!"));
     }
 
     void testClientDoesNothing()
@@ -314,6 +361,54 @@ private slots:
         QVERIFY(Connection::tableExists(QStringLiteral("pos_version")));
         createRepository(RepositoryDemo);
         QVERIFY(!restServer());
+    }
+
+    // A new server: the database named on the page is made first, then its schema.
+    void createSchemaMakesMissingPostgresDatabase()
+    {
+        if (!PgServer::available())
+            QSKIP("no PostgreSQL test server");
+        const QString name = QStringLiteral("vxpage%1").arg(QCoreApplication::applicationPid());
+        QVERIFY(PgServer::dropDatabase(name));
+        RepositorySettingsView view;
+        view.show();
+        fillMain(Form(&view), PgServer::port());
+        Form(&view).teDatabaseName->setText(name);
+        DialogAnswerer answerer;
+        QTest::mouseClick(Form(&view).btCreateSchema, Qt::LeftButton);
+        QCOMPARE(answerer.lastTitle(), QStringLiteral("Success"));
+        QVERIFY(PgServer::databaseExists(name));
+        QCOMPARE(settings()->value(QStringLiteral("databaseName")).toString(), name);
+        Connection::reset();
+        QVERIFY(Connection::tableExists(QStringLiteral("pos_version")));
+        createRepository(RepositoryDemo);
+        Connection::reset();
+        QVERIFY(PgServer::dropDatabase(name));
+    }
+
+    void createSchemaShowsWhyTheDatabaseCannotBeMade()
+    {
+        if (!PgServer::available())
+            QSKIP("no PostgreSQL test server");
+        const QString role = QStringLiteral("vxpagerole%1").arg(QCoreApplication::applicationPid());
+        QVERIFY(PgServer::createRole(role, QStringLiteral("pw"), QStringLiteral("NOCREATEDB")));
+        RepositorySettingsView view;
+        view.show();
+        Form ui(&view);
+        fillMain(ui, PgServer::port());
+        ui->tePSUser->setText(role);
+        ui->tePSPass->setText(QStringLiteral("pw"));
+        ui->teDatabaseName->setText(role + QStringLiteral("db"));
+        QSignalSpy closed(&view, &RepositorySettingsView::closeRequested);
+        DialogAnswerer answerer;
+        QTest::mouseClick(ui->btCreateSchema, Qt::LeftButton);
+        QVERIFY(PgServer::dropRole(role));
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.lastTitle(), QStringLiteral("Warning"));
+        QCOMPARE(answerer.lastText(),
+                 QStringLiteral("Veritabanı \"%1db\" oluşturulamadı: permission denied to create database").arg(role));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(dynamic_cast<RPDemo *>(currentRepository()));
     }
 
     void createSchemaFails()

@@ -7,6 +7,8 @@
 #include "support/httptestclient.h"
 
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -68,6 +70,8 @@ private slots:
     void writesItsSettingsAndKeepsStoredPort();
     void login_data();
     void login();
+    void repeatedFailedLoginsAreAnswered429();
+    void loginGivesNewSessionId();
     void noSessionWithoutCookies();
     void userCookieAloneStartsNewSession();
     void otherPathsAnswerEmpty();
@@ -76,6 +80,7 @@ private slots:
     void curlLogsInKeepsAliveAndSpeaksHttp10();
     void parallelClientsWithSessions();
     void restdServesAsProgram();
+    void restartListenerTakesStoredPort();
 
 private:
     quint16 port() const { return m_server->listener()->serverPort(); }
@@ -119,6 +124,8 @@ void TestRestServer::writesItsSettingsAndKeepsStoredPort()
     QCOMPARE(file.value("sessions/expirationTime").toInt(), 1800000);
     QCOMPARE(file.value("sessions/cookieName").toString(), QStringLiteral("sessionid"));
     QCOMPARE(file.value("sessions/cookiePath").toString(), QStringLiteral("/"));
+    QCOMPARE(file.value("sessions/maxSessions").toInt(), 10000);
+    QCOMPARE(m_server->sessionStore()->maxSessions(), 10000);
     const QString cookieKey = file.value("sessions/userCookieKey").toString();
     QVERIFY2(QRegularExpression("^[0-9a-f]{64}$").match(cookieKey).hasMatch(), qPrintable(cookieKey));
     QCOMPARE(file.value("listener/port").toInt(), 0);
@@ -135,14 +142,16 @@ void TestRestServer::writesItsSettingsAndKeepsStoredPort()
     // Without a usable stored port the server takes 1299.
     m_server.reset();
     file.setValue("listener/port", "abc");
+    file.setValue("sessions/maxSessions", 50); // an installation's own cap is kept
     file.sync();
     RestSettings defaults(m_dir->filePath("rest.ini"));
     {
         RPRestServer server(nullptr, m_dir->filePath("rest.ini"));
-        Q_UNUSED(server)
+        QCOMPARE(server.sessionStore()->maxSessions(), 50);
     }
     defaults.sync();
     QCOMPARE(defaults.value("listener/port").toInt(), 1299);
+    QCOMPARE(defaults.value("sessions/maxSessions").toInt(), 50);
     QCOMPARE(defaults.value("sessions/userCookieKey").toString(), cookieKey); // kept across starts
 
     // The user-scope file when none is given.
@@ -182,16 +191,49 @@ void TestRestServer::login()
         QCOMPARE(cookies.size(), 2);
         const QByteArray user = cookieFrom(reply, "kqvxrckie");
         QVERIFY2(QRegularExpression("^kvtoper\\.[0-9a-f]{64}$").match(QString::fromLatin1(user)).hasMatch(), user.constData());
-        QVERIFY(cookies.contains("kqvxrckie=" + user + "; Max-Age=18000000; Path=/; Version=1"));
+        QVERIFY(cookies.contains("kqvxrckie=" + user + "; Max-Age=18000000; Path=/; HttpOnly; Version=1"));
         const QByteArray session = cookieFrom(reply, "sessionid");
         QVERIFY(!session.isEmpty());
-        QVERIFY(cookies.contains("sessionid=" + session + "; Max-Age=1800; Path=/; SameSite=Lax; Version=1"));
+        QVERIFY(cookies.contains("sessionid=" + session + "; Max-Age=1800; Path=/; HttpOnly; SameSite=Lax; Version=1"));
     } else {
         QCOMPARE(reply.statusText, QByteArray());
         QCOMPARE(reply.body, QByteArray("Bad request"));
         QVERIFY(reply.setCookies().isEmpty());
         QCOMPARE(m_server->sessionStore()->count(), 0);
     }
+}
+
+// Five failed logins from one address within a minute: the sixth attempt is refused before its
+// password is even looked at, so guessing goes no faster than five tries a minute.
+void TestRestServer::repeatedFailedLoginsAreAnswered429()
+{
+    const QByteArray wrong = "{\"u\":\"kvtoper\",\"p\":\"guess\"}";
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(request(httpRequestText("DELETE", "/login", "", wrong)).status, 400);
+    for (const QByteArray &body : {wrong, kLoginBody}) {
+        const HttpReply refused = request(httpRequestText("DELETE", "/login", "", body));
+        QVERIFY(refused.complete);
+        QCOMPARE(refused.status, 429);
+        QCOMPARE(refused.body, QByteArray("Too many attempts."));
+        QVERIFY(refused.setCookies().isEmpty());
+    }
+    QCOMPARE(m_server->sessionStore()->count(), 0);
+    // Other routes are not affected.
+    QCOMPARE(request(httpRequestText("GET", "/logout")).status, 200);
+}
+
+void TestRestServer::loginGivesNewSessionId()
+{
+    const QByteArray before = cookieFrom(request(httpRequestText("DELETE", "/login", "", kLoginBody)), "sessionid");
+    QVERIFY(!before.isEmpty());
+    const HttpReply login = request(httpRequestText("DELETE", "/login", "Cookie: sessionid=" + before + "\r\n", kLoginBody));
+    QCOMPARE(login.status, 200);
+    const QByteArray after = cookieFrom(login, "sessionid");
+    QVERIFY(!after.isEmpty());
+    QVERIFY(after != before);
+    QCOMPARE(request(httpRequestText("GET", "/emenu", "Cookie: sessionid=" + before + "\r\n")).status, 451);
+    QCOMPARE(request(httpRequestText("GET", "/emenu", "Cookie: sessionid=" + after + "\r\n")).status, 200);
+    QCOMPARE(m_server->sessionStore()->count(), 1);
 }
 
 void TestRestServer::noSessionWithoutCookies()
@@ -374,6 +416,41 @@ void TestRestServer::restdServesAsProgram()
     QFile log(m_dir->filePath("restd.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("REST Invoking method for \"/emenu\""));
+}
+
+void TestRestServer::restartListenerTakesStoredPort()
+{
+    const QByteArray session = cookieFrom(request(httpRequestText("DELETE", "/login", "", kLoginBody)), "sessionid");
+    QVERIFY(!session.isEmpty());
+    const quint16 before = port();
+
+    // An installer moves the port in the settings file; a restart takes it and keeps the sessions.
+    quint16 moved = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::Any, 0));
+        moved = probe.serverPort();
+    }
+    QSettings file(m_dir->filePath("rest.ini"), QSettings::IniFormat);
+    file.setValue("listener/port", moved);
+    file.sync();
+    QVERIFY(m_server->restartListener());
+    QCOMPARE(port(), moved);
+    QCOMPARE(request(httpRequestText("GET", "/emenu", "Cookie: sessionid=" + session + "\r\n")).status, 200);
+    QTcpSocket old;
+    old.connectToHost(QHostAddress::LocalHost, before);
+    QVERIFY(!old.waitForConnected(5000));
+
+    // A port that another program holds: the listener says it does not listen.
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::Any, 0));
+    file.setValue("listener/port", holder.serverPort());
+    file.sync();
+    QVERIFY(!m_server->restartListener());
+    QVERIFY(!m_server->listener()->isListening());
+    holder.close();
+    QVERIFY(m_server->restartListener());
+    QCOMPARE(request(httpRequestText("GET", "/emenu", "Cookie: sessionid=" + session + "\r\n")).status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestRestServer)

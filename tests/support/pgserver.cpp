@@ -81,6 +81,38 @@ bool dropDatabase(const QString &name)
     });
 }
 
+bool databaseExists(const QString &name)
+{
+    return withAdmin([&name](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+        query.addBindValue(name);
+        return query.exec() && query.next();
+    });
+}
+
+bool runAsAdmin(const QString &statement)
+{
+    return withAdmin([&statement](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (query.exec(statement))
+            return true;
+        qWarning("%s failed: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+        return false;
+    });
+}
+
+bool createRole(const QString &name, const QString &password, const QString &attributes)
+{
+    return dropRole(name)
+           && runAsAdmin(QStringLiteral("CREATE ROLE %1 LOGIN %2 PASSWORD '%3'").arg(name, attributes, password));
+}
+
+bool dropRole(const QString &name)
+{
+    return runAsAdmin(QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
+}
+
 int terminateSessions(const QString &databaseName)
 {
     return withAdmin([&databaseName](QSqlDatabase &db) {

@@ -19,6 +19,15 @@ bool dropDatabase(const QString &name);
 // A database of exactly that name (dropped first when it exists).
 bool createDatabaseNamed(const QString &name);
 
+// Whether the server has a database of exactly that name.
+bool databaseExists(const QString &name);
+// Runs one statement as the test server's superuser (roles and rights for a test).
+bool runAsAdmin(const QString &statement);
+// A login role of that name (made afresh) with the given password and attributes, such as
+// "NOCREATEDB"; and its removal.
+bool createRole(const QString &name, const QString &password, const QString &attributes);
+bool dropRole(const QString &name);
+
 // Ends every session on that database, as a server restart does to its clients.
 int terminateSessions(const QString &databaseName);
 
