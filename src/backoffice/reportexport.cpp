@@ -2,6 +2,7 @@
 
 #include "backoffice/reportbuilder.h"
 #include "backoffice/salescharts.h"
+#include "core/datafolder.h"
 #include "main/appsettings.h"
 #include "repository/rdtodayreport.h"
 
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QtCharts/QChart>
 
 #include <memory>
@@ -177,10 +177,7 @@ bool writePdf(const QString &path, const RDtoDayReport &report, const QStringLis
 QString folder()
 {
     const QString configured = AppSettings::instance()->textValue(QStringLiteral("reportFolder"));
-    if (!configured.isEmpty())
-        return configured;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return configured.isEmpty() ? DataFolder::filePath(QStringLiteral("raporlar")) : configured;
 }
 
 QString baseName(const RDtoDayReport &report)

@@ -17,7 +17,7 @@ bool writeCsv(const QString &path, const RDtoDayReport &report, QString *error);
 bool writePdf(const QString &path, const RDtoDayReport &report, const QStringList &lines, int width,
               QString *error);
 
-// The folder exports go to: the setting "reportFolder", else the user's documents folder.
+// The folder exports go to: the setting "reportFolder", else "raporlar" in the till's data folder.
 QString folder();
 // "Z-1-0005" for Z 5 of till 1, "X-1-20250312-1430" for an X.
 QString baseName(const RDtoDayReport &report);

@@ -8,6 +8,7 @@
 #include "backoffice/salescharts.h"
 #include "backoffice/tillsettings.h"
 #include "component/dlgquestion.h"
+#include "core/datafolder.h"
 #include "logging/log.h"
 #include "repository/irepository.h"
 #include "util/format.h"
@@ -158,27 +159,26 @@ bool ZReportPage::printShown()
 
 QString ZReportPage::exportPdf()
 {
-    const QString path = QDir(ReportExport::folder()).filePath(ReportExport::baseName(m_shown) + QStringLiteral(".pdf"));
-    QString error;
-    if (!QDir().mkpath(ReportExport::folder()) ||
-        !ReportExport::writePdf(path, m_shown, m_lines, PrintRun::lineWidth(), &error)) {
-        showMessage(error.isEmpty() ? tr("%1 klasörü açılamadı.").arg(QDir::toNativeSeparators(ReportExport::folder()))
-                                    : error);
-        return QString();
-    }
-    showMessage(tr("Kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
-    return path;
+    return exportTo(QStringLiteral(".pdf"));
 }
 
 QString ZReportPage::exportCsv()
 {
-    const QString path = QDir(ReportExport::folder()).filePath(ReportExport::baseName(m_shown) + QStringLiteral(".csv"));
-    QString error;
-    if (!QDir().mkpath(ReportExport::folder()) || !ReportExport::writeCsv(path, m_shown, &error)) {
-        showMessage(error.isEmpty() ? tr("%1 klasörü açılamadı.").arg(QDir::toNativeSeparators(ReportExport::folder()))
-                                    : error);
+    return exportTo(QStringLiteral(".csv"));
+}
+
+QString ZReportPage::exportTo(const QString &suffix)
+{
+    const QString folder = ReportExport::folder();
+    QString error = DataFolder::writeProblem(folder);
+    if (!error.isEmpty()) {
+        showMessage(tr("%1 klasörüne yazılamıyor: %2").arg(QDir::toNativeSeparators(folder), error));
         return QString();
     }
-    showMessage(tr("Kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
-    return path;
+    const QString path = QDir(folder).filePath(ReportExport::baseName(m_shown) + suffix);
+    const bool written = suffix == QLatin1String(".pdf")
+                             ? ReportExport::writePdf(path, m_shown, m_lines, PrintRun::lineWidth(), &error)
+                             : ReportExport::writeCsv(path, m_shown, &error);
+    showMessage(written ? tr("Kaydedildi: %1").arg(QDir::toNativeSeparators(path)) : error);
+    return written ? path : QString();
 }

@@ -45,6 +45,8 @@ public:
 private:
     void reload(int index);
     void showMessage(const QString &text);
+    // Writes the shown report as ".pdf" or ".csv" into the export folder.
+    QString exportTo(const QString &suffix);
 
     Ui::ZReportPage *ui;
     IRepository *m_repository;
