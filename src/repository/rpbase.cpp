@@ -718,12 +718,6 @@ RDtoResult RPBase::takeZReport(RDtoDayReport *report)
     Transaction transaction;
     ReportDao reports;
     BusinessDayDao days;
-    const int unfinished = reports.unfinishedSales(report->tillNumber);
-    if (unfinished < 0)
-        return databaseError("z report");
-    if (unfinished > 0)
-        return RDtoResult(ErrorConflict, tr("Açık ya da bekleyen %n satış var: önce satışı tamamlayın ya da iptal edin.",
-                                            nullptr, unfinished));
     const qint32 dayId = days.openDayId(report->tillNumber);
     std::unique_ptr<BusinessDayEntity> day(dayId ? days.find(dayId) : nullptr);
     if (!day)
@@ -734,9 +728,16 @@ RDtoResult RPBase::takeZReport(RDtoDayReport *report)
     row.takenAt = Format::currentDateTime();
     row.cashierId = report->takenById;
     row.cashierName = report->takenBy;
-    // Closing first locks the day, so a second Z of the same day waits here and then finds it closed.
+    // Closing first locks the day: a second Z of the same day waits here and then finds it
+    // closed, and no sale of the till is finished into it meanwhile.
     if (!days.close(day->id, row.takenAt))
         return RDtoResult(ErrorConflict, tr("Bu günün Z raporu zaten alınmış."));
+    const int unfinished = reports.unfinishedSales(report->tillNumber);
+    if (unfinished < 0)
+        return databaseError("z report");
+    if (unfinished > 0)
+        return RDtoResult(ErrorConflict, tr("Açık ya da bekleyen %n satış var: önce satışı tamamlayın ya da iptal edin.",
+                                            nullptr, unfinished));
     if (s_zReportStep)
         s_zReportStep("closed");
     DayFigures figures;
