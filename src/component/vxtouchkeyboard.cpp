@@ -147,7 +147,7 @@ bool VxTouchKeyboard::wantsKeyboard(QWidget *widget) const
 void VxTouchKeyboard::focusedControlChanged(QWidget *from, QWidget *to)
 {
     Q_UNUSED(from)
-    if (!to || to == this)
+    if (!to || to == this || m_leavingControl)
         return;
     if (wantsKeyboard(to))
         showFor(to);
@@ -253,10 +253,28 @@ void VxTouchKeyboard::keyPressEvent(QKeyEvent *event)
     }
 }
 
+QWidget *VxTouchKeyboard::focusBefore(QWidget *widget) const
+{
+    for (QWidget *w = widget->previousInFocusChain(); w && w != widget; w = w->previousInFocusChain()) {
+        const bool takesFocus = (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+        if (takesFocus && w->window() == widget->window() && w != this && !isAncestorOf(w))
+            return w;
+    }
+    return nullptr;
+}
+
 void VxTouchKeyboard::finishEditing(bool cancel)
 {
-    if (cancel && m_control)
-        m_control->clearFocus();
+    if (cancel && m_control) {
+        // The focus moves on rather than vanishing, so hardware keys still reach the screen; the
+        // widget it lands on is not edited on screen, the keyboard was just closed.
+        m_leavingControl = true;
+        if (QWidget *before = focusBefore(m_control))
+            before->setFocus(Qt::OtherFocusReason);
+        else
+            m_control->window()->setFocus(Qt::OtherFocusReason);
+        m_leavingControl = false;
+    }
     if (m_control)
         emit editingFinished(m_control, !cancel);
     m_control = nullptr;

@@ -62,6 +62,8 @@ private:
     void addKey(QLayout *row, const QString &face, const QString &shiftFace, int sendKey, int shiftSendKey,
                 Qt::KeyboardModifiers modifiers, int mask);
     bool wantsKeyboard(QWidget *widget) const;
+    // The widget before `widget` in the focus chain that can take the focus (not one of ours).
+    QWidget *focusBefore(QWidget *widget) const;
 
     QPointer<QWidget> m_control;
     QPointer<QWidget> m_host;
@@ -71,6 +73,7 @@ private:
     int m_keyboardHeight;
     int m_layoutMode = 0;
     bool m_shiftActive = false;
+    bool m_leavingControl = false; // "Close" is moving the focus away
     QList<int> m_specialKeys;
     QList<VxTouchKeyboardKey *> m_keys;
     VxTouchKeyboardKey *m_shiftKey = nullptr;

@@ -27,13 +27,27 @@ VxTouchKeyboardKey::VxTouchKeyboardKey(const QString &face, const QString &shift
 
 QString VxTouchKeyboardKey::shownText() const { return m_label->text(); }
 
-void VxTouchKeyboardKey::setColor(const QColor &color)
+void VxTouchKeyboardKey::showColor(const QColor &color)
 {
-    m_color = color;
     if (color.red() == 0 && color.green() == 0 && color.blue() == 0)
         setStyleSheet(QString());
     else
         setStyleSheet(QStringLiteral("background-color:rgb(%1,%2,%3);").arg(color.red()).arg(color.green()).arg(color.blue()));
+}
+
+void VxTouchKeyboardKey::setColor(const QColor &color)
+{
+    m_color = color;
+    // A running flash shows this colour when it ends (the Shift key is coloured right after
+    // its own release).
+    if (!isFlashing())
+        showColor(color);
+}
+
+void VxTouchKeyboardKey::setFlashColor(const QColor &color)
+{
+    m_flashColor = color;
+    showColor(color);
 }
 
 void VxTouchKeyboardKey::setShifted(bool on)
@@ -42,7 +56,7 @@ void VxTouchKeyboardKey::setShifted(bool on)
         m_label->setText(m_shiftFace.isEmpty() ? m_face : m_shiftFace);
     } else {
         m_label->setText(m_face);
-        setStyleSheet(QString());
+        setColor(QColor(0, 0, 0, 0));
     }
     m_shifted = on;
 }
@@ -56,11 +70,20 @@ void VxTouchKeyboardKey::mousePressEvent(QMouseEvent *event)
 
 void VxTouchKeyboardKey::mouseReleaseEvent(QMouseEvent *event)
 {
-    auto *flash = new QPropertyAnimation(this, "color", this);
-    flash->setDuration(200);
-    flash->setStartValue(QColor(175, 175, 175));
-    flash->setEndValue(QColor(0, 0, 0, 0));
-    flash->start(QAbstractAnimation::DeleteWhenStopped);
+    if (m_flash)
+        m_flash->stop();
+    m_flash = new QPropertyAnimation(this, "flashColor", this);
+    m_flash->setDuration(200);
+    m_flash->setStartValue(QColor(175, 175, 175));
+    m_flash->setEndValue(QColor(0, 0, 0, 0));
+    QPropertyAnimation *flash = m_flash;
+    connect(flash, &QAbstractAnimation::finished, this, [this, flash] {
+        if (m_flash != flash)
+            return;
+        m_flash.clear();
+        showColor(m_color);
+    });
+    m_flash->start(QAbstractAnimation::DeleteWhenStopped);
 
     // A finger that slides off the key before lifting does not type (as with any button).
     const bool onKey = rect().contains(event->pos());

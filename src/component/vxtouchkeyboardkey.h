@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QMouseEvent;
+class QPropertyAnimation;
 
 // One key of the on-screen keyboard: a face, an optional shifted face, and what it sends.
 class VxTouchKeyboardKey : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    // The release flash; when it ends the key shows its colour again.
+    Q_PROPERTY(QColor flashColor READ flashColor WRITE setFlashColor)
 public:
     // sendKey 0 means the key types its text; mask 1 full layout, 2 numeric, 3 both.
     VxTouchKeyboardKey(const QString &face, const QString &shiftFace, int sendKey, int shiftSendKey,
@@ -29,6 +33,9 @@ public:
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
+    QColor flashColor() const { return m_flashColor; }
+    void setFlashColor(const QColor &color);
+    bool isFlashing() const { return !m_flash.isNull(); }
 
     void setShifted(bool on);
 
@@ -42,6 +49,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void showColor(const QColor &color);
+
     QString m_face;
     QString m_shiftFace;
     int m_sendKey;
@@ -52,5 +61,7 @@ private:
     int m_pressX = -1;
     int m_pressY = -1;
     QColor m_color = QColor(0, 0, 0, 0);
+    QColor m_flashColor = QColor(0, 0, 0, 0);
+    QPointer<QPropertyAnimation> m_flash;
     QLabel *m_label;
 };

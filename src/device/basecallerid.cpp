@@ -24,8 +24,7 @@ RDtoResult *BaseCallerID::testDevice()
 {
     auto *result = new RDtoResult;
     if (!openPort()) {
-        result->code = -9902;
-        result->message = tr("Can't open %1").arg(portSpec());
+        noteOpenFailure(portSpec(), result);
         return result;
     }
     if (!prepareOpenPort()) {

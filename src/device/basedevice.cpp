@@ -20,17 +20,30 @@ QByteArray BaseDevice::packedCommandBytes(quint32 command)
 bool BaseDevice::openTestPort(const QString &spec, int timeoutMs, bool hwFlow, RDtoResult *result)
 {
     if (!attachPort(spec, timeoutMs, hwFlow)) {
-        result->code = -9902;
-        result->message = tr("Port geçişi yapılamadı ") + spec;
+        noteAttachFailure(spec, result);
         return false;
     }
     if (!openPort()) {
-        result->code = -9902;
-        result->message = tr("Can't open %1").arg(spec);
+        noteOpenFailure(spec, result);
         return false;
     }
     return true;
 }
+
+void BaseDevice::noteAttachFailure(const QString &spec, RDtoResult *result)
+{
+    result->code = -9902;
+    result->message = tr("Port geçişi yapılamadı ") + spec;
+}
+
+void BaseDevice::noteOpenFailure(const QString &spec, RDtoResult *result) const
+{
+    result->code = -9902;
+    result->message = tr("Can't open %1").arg(spec);
+    result->info = portError();
+}
+
+QString BaseDevice::portError() const { return m_port ? m_port->errorString() : QString(); }
 
 bool BaseDevice::attachPort(const QString &spec, int timeoutMs, bool hwFlow)
 {

@@ -26,6 +26,13 @@ public:
     // For a device test: attaches and opens the port the installer named. On failure the result
     // gets -9902 and the reason, and the test stops there.
     bool openTestPort(const QString &spec, int timeoutMs, bool hwFlow, RDtoResult *result);
+    // The answers of a device test whose port is unusable, the same for every device: -9902
+    // with "Port geçişi yapılamadı <spec>" when no port could be made of the spec, or with
+    // "Can't open <spec>" and, in the result's info, the system's reason when it does not open.
+    static void noteAttachFailure(const QString &spec, RDtoResult *result);
+    void noteOpenFailure(const QString &spec, RDtoResult *result) const;
+    // The port's reason for its last failure; empty without a port.
+    QString portError() const;
     void detachPort();
     bool isDefined() const;
     char portType() const;

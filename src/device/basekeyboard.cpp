@@ -11,28 +11,43 @@ BaseKeyboard::~BaseKeyboard() = default;
 
 bool BaseKeyboard::matches(int position, const QKeyEvent *event) const
 {
-    if (!event || position < 0 || position >= int(m_layout.keys.size()))
+    if (position < 0 || position >= int(m_layout.keys.size()))
         return false;
-    const Matcher &m = m_layout.keys[size_t(position)];
-    if (m.key == 0 || event->key() != m.key)
+    return matches(m_layout.keys[size_t(position)], event);
+}
+
+bool BaseKeyboard::matches(const Matcher &m, const QKeyEvent *event)
+{
+    if (!event || m.key == 0 || event->key() != m.key)
         return false;
     const Qt::KeyboardModifiers mods = event->modifiers();
     return (mods & m.required) == m.required && !(mods & m.forbidden);
 }
 
-int BaseKeyboard::letterKeyNumber(const QKeyEvent *event)
+QVector<BaseKeyboard::LabelKey> BaseKeyboard::shiftedLabelKeys(const QVector<int> &keys)
 {
-    if (!event)
-        return 0;
-    const int key = event->key();
-    int number = 0;
-    if (key >= Qt::Key_A && key <= Qt::Key_H)
-        number = key - Qt::Key_A + 1;
-    else if (key >= Qt::Key_J && key <= Qt::Key_Q)
-        number = key - Qt::Key_J + 9;
-    else
-        return 0;
-    return (event->modifiers() & Qt::ShiftModifier) ? number + 16 : number;
+    QVector<LabelKey> table;
+    for (int i = 0; i < keys.size(); ++i) {
+        table.append({{keys.at(i), Qt::NoModifier, Qt::ShiftModifier}, i + 1});
+        table.append({{keys.at(i), Qt::ShiftModifier, Qt::NoModifier}, i + 1 + keys.size()});
+    }
+    return table;
+}
+
+QVector<BaseKeyboard::LabelKey> BaseKeyboard::letterLabelKeys()
+{
+    return shiftedLabelKeys({Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_E, Qt::Key_F, Qt::Key_G,
+                             Qt::Key_H, Qt::Key_J, Qt::Key_K, Qt::Key_L, Qt::Key_M, Qt::Key_N, Qt::Key_O,
+                             Qt::Key_P, Qt::Key_Q});
+}
+
+int BaseKeyboard::labelKeyNumber(const QKeyEvent *event) const
+{
+    for (const LabelKey &label : m_layout.labelKeys) {
+        if (matches(label.key, event))
+            return label.number;
+    }
+    return 0;
 }
 
 void BaseKeyboard::postKey(QObject *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
@@ -55,9 +70,7 @@ int BaseKeyboard::translateKey(const QKeyEvent *, bool) { return 0; }
 
 QString BaseKeyboard::keyLabel(const QKeyEvent *event)
 {
-    if (!m_layout.letterLabels)
-        return QString();
-    const int number = letterKeyNumber(event);
+    const int number = labelKeyNumber(event);
     if (number == 0)
         return QString();
     return AppSettings::instance()->textValue(QStringLiteral("labelKey%1").arg(number));

@@ -27,23 +27,37 @@ public:
         PercentPrefixColon, // "%", prefix, number, ":"
     };
 
+    // A programmable key: its number 1-32 picks the setting "labelKey<number>".
+    struct LabelKey
+    {
+        Matcher key;
+        int number = 0;
+    };
+
     struct Layout
     {
         int mainKey = 0;
         std::array<Matcher, 43> keys{}; // indexed by interface position 8..37 and 42
         QVector<QPair<int, int>> functionKeys; // key -> function-key number
-        bool letterLabels = false;             // A-H, J-Q are programmable keys 1-16 (Shift: 17-32)
+        QVector<LabelKey> labelKeys;
         CardStyle cardStyle = CardStyle::Prefix;
     };
+
+    // Sixteen keys as programmable keys 1-16, and with Shift held as 17-32.
+    static QVector<LabelKey> shiftedLabelKeys(const QVector<int> &keys);
+    // The letter keys A-H and J-Q (I is skipped), with Shift: the PC keyboard and the models
+    // wired like one.
+    static QVector<LabelKey> letterLabelKeys();
 
     explicit BaseKeyboard(const Layout &layout);
     ~BaseKeyboard() override;
 
     bool matches(int position, const QKeyEvent *event) const;
+    static bool matches(const Matcher &matcher, const QKeyEvent *event);
     const Layout &layout() const { return m_layout; }
 
-    // Programmable key number 1-32 of the event, or 0.
-    static int letterKeyNumber(const QKeyEvent *event);
+    // Programmable key number 1-32 of the event in this model's table, or 0.
+    int labelKeyNumber(const QKeyEvent *event) const;
     // Posts a translated key press (no text, count 1) to the widget.
     static void postKey(QObject *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                         const QString &text = QString());

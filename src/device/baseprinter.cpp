@@ -212,9 +212,11 @@ bool BasePrinter::initTwoStation(bool thermal, int timeoutMs, const QString &log
             QByteArray status = reply.left(ownStatus);
             readData(status);
         }
-        if (reply.size() % 4 != 0)
+        if (reply.size() % 4 != 0) {
             notePaperStatus(thermal, quint8(reply.at(ownStatus)) != 0x12);
-        else if (!m_status.received)
+            if (thermal)
+                m_status.rollPaperAnswered = true;
+        } else if (!m_status.received)
             notePaperStatus(thermal, true);
     }
     m_station = wanted;
@@ -230,7 +232,13 @@ bool BasePrinter::endPageTwoStation(bool thermal)
 
 int BasePrinter::waitAfterPageTwoStation(bool thermal)
 {
-    const int left = waitWhile([this, thermal] { return hasPaper(thermal); }, thermal ? 2000 : 45000, 350);
+    int left = 0;
+    if (thermal) {
+        left = waitWhile([this] { return !((m_status.received || m_status.rollPaperAnswered) && hasPaper(true)); },
+                         2000, 350);
+    } else {
+        left = waitWhile([this] { return hasPaper(false); }, 45000, 350);
+    }
     m_station = Station::None;
     return left;
 }

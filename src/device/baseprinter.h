@@ -13,6 +13,9 @@
 struct PrinterStatus
 {
     bool received = false;
+    // The roll's paper-status request was answered (a printer without automatic status back
+    // reports only then).
+    bool rollPaperAnswered = false;
     // first byte of a four-byte status
     bool drawerSignal = false;
     bool online = false;
@@ -116,6 +119,8 @@ protected:
     virtual void notePaperStatus(bool /*thermal*/, bool /*problem*/) {}
     virtual QByteArray paperStatusRequest(bool /*thermal*/) const { return QByteArray(); }
     bool endPageTwoStation(bool thermal);
+    // The roll only waits until the printer's paper status is known to be fine (a roll is never
+    // taken out); the slip waits until it has been taken out.
     int waitAfterPageTwoStation(bool thermal);
 
     // The five test lines, each followed by two line feeds, then four feeds and the cut.

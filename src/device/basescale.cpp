@@ -31,6 +31,7 @@ bool BaseScale::openScale()
         return false;
     clearBuffer();
     m_requesting = false;
+    m_unreadable = false;
     m_net = -1;
     m_tare = -1;
     return true;
@@ -50,6 +51,7 @@ bool BaseScale::requestWeight(int &net, int &tare)
     if (!openScale())
         return false;
     m_requesting = true;
+    m_unreadable = false;
     clearBuffer();
     const QByteArray ask = weightRequest();
     if (!ask.isEmpty() && !writeBytes(ask, QStringLiteral("ASK"))) {
@@ -65,14 +67,20 @@ bool BaseScale::requestWeight(int &net, int &tare)
             closeScale();
             return true;
         }
+        if (m_unreadable) {
+            net = -1;
+            tare = -1;
+            closeScale();
+            return true;
+        }
         if (attempt == Attempts)
             break;
         // Let the port deliver its bytes; stop waiting as soon as a frame is decoded.
         QElapsedTimer waited;
         waited.start();
-        while (m_net == -1 && waited.elapsed() < AttemptMs) {
+        while (m_net == -1 && !m_unreadable && waited.elapsed() < AttemptMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            if (m_net == -1)
+            if (m_net == -1 && !m_unreadable)
                 QThread::msleep(10);
         }
     }
@@ -119,8 +127,15 @@ void BaseScale::takeReading(int net, int tare)
         emit scale_read(net, tare);
 }
 
+void BaseScale::takeUnreadable()
+{
+    VX_DEBUG << "Scale sent a frame without a weight";
+    m_unreadable = true;
+}
+
 void BaseScale::storeReading(int net, int tare)
 {
+    m_unreadable = false;
     m_net = net;
     m_tare = tare;
 }

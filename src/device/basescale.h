@@ -16,6 +16,8 @@ public:
     // An empty spec means the one in the setting "scalePort".
     explicit BaseScale(const QString &portSpec = QString(), QObject *parent = nullptr);
 
+    // True with net and tare -1 when the scale answered without a weight (an overload shows
+    // "-OVER-"): there is no point waiting for the time-out then.
     bool requestWeight(int &net, int &tare) override;
     RDtoResult *testDevice(const QString &portSpec, bool hwFlow) override;
     void setEnabled(bool on) override { m_enabled = on; }
@@ -49,6 +51,8 @@ protected:
     void takeReading(int net, int tare);
     // A reading that replaces the last one without being announced.
     void storeReading(int net, int tare);
+    // A whole frame came, but with no weight in it.
+    void takeUnreadable();
 
 private:
     int m_net = -1;
@@ -56,4 +60,5 @@ private:
     bool m_requesting = false;
     bool m_enabled = true;
     bool m_writeFailed = false;
+    bool m_unreadable = false;
 };

@@ -52,6 +52,8 @@ bool BluetoothPort::setup(const QString &spec, int timeoutMs, bool /*hwFlow*/)
     return isConnected();
 }
 
+QString BluetoothPort::errorString() const { return m_socket->errorString(); }
+
 bool BluetoothPort::open()
 {
     if (!isConnected()) {

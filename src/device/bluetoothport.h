@@ -23,6 +23,7 @@ public:
     bool write(const QByteArray &bytes, const QString &label) override;
     bool writeWait(const QByteArray &bytes, const QString &label) override;
     QByteArray read() override;
+    QString errorString() const override;
     void setTimeout(int ms) override { m_timeout = ms; }
 
     int timeout() const { return m_timeout; }

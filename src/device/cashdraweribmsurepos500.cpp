@@ -19,6 +19,7 @@ RDtoResult *CashDrawerIbmSurePos500::openDrawer(int /*drawer*/)
     if (!openPort()) {
         result->code = -9902;
         result->message = tr("Cant open port");
+        result->info = portError();
         return result;
     }
     if (!writeBytes(QByteArray(1, '\x07'), QStringLiteral("DKA"))) {

@@ -21,14 +21,29 @@ struct KindName
 {
     Kind kind;
     const char *name;
+    const char *deviceName; // in the words of the person at the till
 };
 
 // The order of the command line's help text.
 const KindName KindNames[] = {
-    {Kind::CashDrawer, "drawer"},    {Kind::CustomerDisplay, "display"}, {Kind::Scale, "scale"},
-    {Kind::BarcodeScanner, "barcode"}, {Kind::CallerId, "callerid"},     {Kind::Printer, "printer"},
-    {Kind::BillPrinter, "billprinter"}, {Kind::Keyboard, "keyboard"},
+    {Kind::CashDrawer, "drawer", QT_TRANSLATE_NOOP("TestDeviceOption", "çekmece")},
+    {Kind::CustomerDisplay, "display", QT_TRANSLATE_NOOP("TestDeviceOption", "müşteri ekranı")},
+    {Kind::Scale, "scale", QT_TRANSLATE_NOOP("TestDeviceOption", "terazi")},
+    {Kind::BarcodeScanner, "barcode", QT_TRANSLATE_NOOP("TestDeviceOption", "barkod okuyucu")},
+    {Kind::CallerId, "callerid", QT_TRANSLATE_NOOP("TestDeviceOption", "arayan numara göstergesi")},
+    {Kind::Printer, "printer", QT_TRANSLATE_NOOP("TestDeviceOption", "fiş yazıcısı")},
+    {Kind::BillPrinter, "billprinter", QT_TRANSLATE_NOOP("TestDeviceOption", "adisyon yazıcısı")},
+    {Kind::Keyboard, "keyboard", QT_TRANSLATE_NOOP("TestDeviceOption", "klavye")},
 };
+
+QString deviceName(Kind kind)
+{
+    for (const KindName &entry : KindNames) {
+        if (entry.kind == kind)
+            return QCoreApplication::translate("TestDeviceOption", entry.deviceName);
+    }
+    return QString();
+}
 
 QString setting(const QString &key) { return AppSettings::instance()->textValue(key); }
 
@@ -37,8 +52,7 @@ QString tr(const char *text) { return QCoreApplication::translate("TestDeviceOpt
 RDtoResult *notConfigured(Kind kind)
 {
     const QString key = DeviceRegistry::modelSetting(kind);
-    return new RDtoResult(-9799, tr("No %1 configured: \"%2\" is \"%3\"")
-                                     .arg(DeviceTest::kindName(kind), key, setting(key)));
+    return new RDtoResult(-9799, tr("Yapılandırılmış %1 yok: \"%2\" değeri \"%3\"").arg(deviceName(kind), key, setting(key)));
 }
 
 // The port a printer of that kind was given: the bill printer falls back to the receipt printer's.
@@ -56,13 +70,21 @@ RDtoResult *testPrinter(Kind kind, const DeviceTest::PagePrinter &printPage)
     if (!printer)
         return notConfigured(kind);
     const QString port = printerPort(kind);
-    if (!printer->isDefined())
-        return new RDtoResult(-9902, tr("Can't open %1").arg(port));
+    // A port that does not open is a port problem with the system's reason, as for every other
+    // device, not a failed print.
+    if (!printer->isDefined() || !printer->openPort()) {
+        auto *result = new RDtoResult;
+        if (printer->isDefined())
+            printer->noteOpenFailure(port, result);
+        else
+            BaseDevice::noteAttachFailure(port, result);
+        return result;
+    }
     const bool printed = printPage ? printPage(printer) : printer->printTestPage(printer->hasThermalStation());
     if (!printed)
-        return new RDtoResult(-9799, tr("The test page could not be printed on %1").arg(port));
+        return new RDtoResult(-9799, tr("Test sayfası %1 üzerinde yazdırılamadı").arg(port));
     auto *result = new RDtoResult;
-    result->info = tr("Test page printed on %1").arg(port);
+    result->info = tr("Test sayfası %1 üzerinde yazdırıldı").arg(port);
     return result;
 }
 

@@ -26,6 +26,10 @@ public:
     // Open (serial) or connected (TCP, Bluetooth) right now.
     virtual bool isOpen() const = 0;
 
+    // Why the last open, read or write failed, in the system's words ("No such file or
+    // directory", "Connection refused").
+    virtual QString errorString() const = 0;
+
 signals:
     // A write failed; the text names the command (its label).
     void port_error(const QString &text);

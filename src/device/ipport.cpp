@@ -23,23 +23,55 @@ bool IpPort::setup(const QString &spec, int timeoutMs, bool /*hwFlow*/)
 {
     close();
     m_spec = spec;
-    const QStringList parts = spec.split(QLatin1Char(';'));
-    if (parts.isEmpty() || parts.first().isEmpty())
-        return false;
+    QString host;
     quint16 port = 80;
-    if (parts.size() > 1) {
-        bool ok = false;
-        const uint value = parts.at(1).trimmed().toUInt(&ok, 10);
-        if (!ok || value == 0 || value > 65535)
-            return false;
-        port = quint16(value);
-    }
-    m_host = parts.first().trimmed();
+    if (!parseSpec(spec, &host, &port))
+        return false;
+    m_host = host;
     m_tcpPort = port;
     m_timeout = timeoutMs;
     m_socket->connectToHost(m_host, m_tcpPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     return m_socket->waitForConnected(m_timeout);
 }
+
+bool IpPort::parseSpec(const QString &spec, QString *host, quint16 *port)
+{
+    QString hostText = spec;
+    QString portText;
+    const int semicolon = spec.indexOf(QLatin1Char(';'));
+    const int colon = spec.lastIndexOf(QLatin1Char(':'));
+    if (semicolon >= 0) {
+        hostText = spec.left(semicolon);
+        portText = spec.mid(semicolon + 1);
+    } else if (spec.startsWith(QLatin1Char('['))) {
+        // "[IPv6 address]" or "[IPv6 address]:port"
+        const int close = spec.indexOf(QLatin1Char(']'));
+        if (close < 0 || (close + 1 < spec.size() && spec.at(close + 1) != QLatin1Char(':')))
+            return false;
+        hostText = spec.mid(1, close - 1);
+        if (close + 1 < spec.size())
+            portText = spec.mid(close + 2);
+    } else if (colon >= 0 && spec.indexOf(QLatin1Char(':')) == colon) {
+        // One colon: "host:port". Several are a bare IPv6 address on the default port.
+        hostText = spec.left(colon);
+        portText = spec.mid(colon + 1);
+    }
+    hostText = hostText.trimmed();
+    if (hostText.isEmpty())
+        return false;
+    *port = 80;
+    if (semicolon >= 0 || !portText.isNull()) {
+        bool ok = false;
+        const uint value = portText.trimmed().toUInt(&ok, 10);
+        if (!ok || value == 0 || value > 65535)
+            return false;
+        *port = quint16(value);
+    }
+    *host = hostText;
+    return true;
+}
+
+QString IpPort::errorString() const { return m_socket->errorString(); }
 
 bool IpPort::isConnected() const { return m_socket->state() == QAbstractSocket::ConnectedState; }
 

@@ -4,7 +4,8 @@
 
 class QTcpSocket;
 
-// TCP connection; spec "host" (port 80) or "host;port". Connected from setup on.
+// TCP connection; spec "host" (port 80), "host;port" or "host:port" ("[address]:port" for IPv6).
+// Connected from setup on.
 class IpPort : public IPort
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     bool writeWait(const QByteArray &bytes, const QString &label) override;
     QByteArray read() override;
     void setTimeout(int ms) override { m_timeout = ms; }
+    QString errorString() const override;
+
+    // Host and port of a spec; false when it names no host or an invalid port.
+    static bool parseSpec(const QString &spec, QString *host, quint16 *port);
 
     int timeout() const { return m_timeout; }
     QString host() const { return m_host; }

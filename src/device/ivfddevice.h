@@ -23,7 +23,8 @@ public:
     virtual void showBye() = 0;
     virtual void showClosed() = 0;
     virtual void showSubtotal(int amount) = 0;
-    virtual void showPaymentInProgress(int, int, int) = 0;
+    // The first argument is the amount due in hundredths; the other two are not used.
+    virtual void showPaymentInProgress(int amountDue, int, int) = 0;
     virtual void showTotals(int subtotal, int balance) = 0;
     virtual void showLines(const QString &line1, const QString &line2) = 0;
     virtual void showOperatorLines(const QString &line1, const QString &line2) = 0;

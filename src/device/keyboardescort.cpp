@@ -9,7 +9,8 @@ BaseKeyboard::Layout makeLayout()
     BaseKeyboard::Layout l;
     l.mainKey = Qt::Key_unknown;
     l.keys[27] = {Qt::Key_Return};
-    l.letterLabels = false;
+    // Wired like a PC keyboard, with no letter taken by another key.
+    l.labelKeys = BaseKeyboard::letterLabelKeys();
     l.cardStyle = BaseKeyboard::CardStyle::PercentPrefixColon;
     return l;
 }

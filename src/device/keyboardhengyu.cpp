@@ -40,7 +40,12 @@ BaseKeyboard::Layout makeLayout()
     // never also reads as the double-zero or the cash key.
     k[33] = {'0', None, Qt::AltModifier | Qt::GroupSwitchModifier};
     k[35] = {'0', Qt::GroupSwitchModifier, None};
-    l.letterLabels = false;
+    // The serial codes that are no sale key, in order; the keyboard has no Shift, and a code
+    // behind a prefix is another key.
+    const char labelCodes[] = "ACEFGHIJKLMNQTUVWXYZabcdefghilno";
+    static_assert(sizeof(labelCodes) == 32 + 1, "32 programmable keys");
+    for (int i = 0; i < 32; ++i)
+        l.labelKeys.append({{labelCodes[i], None, Qt::AltModifier | Qt::GroupSwitchModifier}, i + 1});
     l.cardStyle = BaseKeyboard::CardStyle::PercentPrefixColon;
     return l;
 }

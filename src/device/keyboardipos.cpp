@@ -38,7 +38,7 @@ BaseKeyboard::Layout makeLayout()
     k[42] = {Qt::Key_F10, Shift, None};
     for (int f = 5; f <= 10; ++f)
         l.functionKeys.append({Qt::Key_F1 + f - 1, f});
-    l.letterLabels = true;
+    l.labelKeys = BaseKeyboard::letterLabelKeys();
     l.cardStyle = BaseKeyboard::CardStyle::PercentPrefixColon;
     return l;
 }

@@ -51,7 +51,7 @@ BaseKeyboard::Layout makeLayout(int variant)
     k[42] = {Qt::Key_F5, Shift, None};
     for (int f = 10; f >= 5; --f)
         l.functionKeys.append({Qt::Key_F1 + f - 1, f});
-    l.letterLabels = true;
+    l.labelKeys = BaseKeyboard::letterLabelKeys();
     l.cardStyle = BaseKeyboard::CardStyle::Prefix;
     return l;
 }

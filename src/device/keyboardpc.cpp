@@ -38,7 +38,7 @@ BaseKeyboard::Layout makeLayout()
     k[42] = {Qt::Key_F12, Shift, None};
     for (int f = 7; f <= 12; ++f)
         l.functionKeys.append({Qt::Key_F1 + f - 1, f});
-    l.letterLabels = true;
+    l.labelKeys = BaseKeyboard::letterLabelKeys();
     l.cardStyle = BaseKeyboard::CardStyle::Prefix;
     return l;
 }

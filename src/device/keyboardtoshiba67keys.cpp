@@ -40,7 +40,12 @@ BaseKeyboard::Layout makeLayout()
     k[42] = {Qt::Key_Asterisk};
     l.functionKeys = {{Qt::Key_F, 1}, {Qt::Key_L, 2}, {Qt::Key_R, 3},
                       {Qt::Key_X, 4}, {Qt::Key_Odiaeresis, 5}, {Qt::Key_Ccedilla, 6}};
-    l.letterLabels = false; // its letter keys are function keys
+    // Most letters are sale keys or function keys here: the free ones and F1-F6 are the
+    // programmable keys, Shift gives the second sixteen.
+    l.labelKeys = BaseKeyboard::shiftedLabelKeys({Qt::Key_D, Qt::Key_E, Qt::Key_J, Qt::Key_K, Qt::Key_M,
+                                                  Qt::Key_P, Qt::Key_Q, Qt::Key_S, Qt::Key_V, Qt::Key_W,
+                                                  Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5,
+                                                  Qt::Key_F6});
     l.cardStyle = BaseKeyboard::CardStyle::Prefix;
     return l;
 }

@@ -57,10 +57,11 @@ void OperatorVfd::showSubtotal(int amount)
                       QStringLiteral("Ürün/Hizmet Girişi"));
 }
 
-void OperatorVfd::showPaymentInProgress(int, int, int)
+void OperatorVfd::showPaymentInProgress(int amountDue, int, int)
 {
-    showLines(QStringLiteral("todo"), QStringLiteral("Ödeme İşleniyor..."));
-    showOperatorLines(QStringLiteral("todo"), QStringLiteral("Ödeme İşleniyor"));
+    const QString total = QStringLiteral("TOPLAM") + Format::formatAmount(amountDue).rightJustified(LineWidth - 6);
+    showLines(total, QStringLiteral("Ödeme İşleniyor..."));
+    showOperatorLines(total, QStringLiteral("Ödeme İşleniyor"));
 }
 
 void OperatorVfd::showTotals(int subtotal, int balance)

@@ -30,7 +30,8 @@ public:
                       const QString &amount, int, int) override;
     void showBye() override;
     void showSubtotal(int amount) override;
-    void showPaymentInProgress(int, int, int) override;
+    // Line 1 is "TOPLAM" and the amount due (hundredths), right-aligned.
+    void showPaymentInProgress(int amountDue, int, int) override;
     void showTotals(int subtotal, int balance) override;
     void showLines(const QString &line1, const QString &line2) override;
     void showOperatorLines(const QString &line1, const QString &line2) override;

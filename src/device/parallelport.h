@@ -22,6 +22,7 @@ public:
     QByteArray read() override { return QByteArray(); }
     void setTimeout(int ms) override { m_timeout = ms; }
     bool isOpen() const override { return m_handle != -1; }
+    QString errorString() const override { return QStringLiteral("raw device ports are not supported"); }
 
 private slots:
     void onRead() {}

@@ -27,9 +27,11 @@ void ScaleCasERJr::decode(const QByteArray &chunk)
         value = value.trimmed();
         int net = -1;
         int tare = -1;
+        // The latest frame counts even without a weight in it ("-OVER-", "------").
         if (value.isEmpty() || !parseSignedValue(value, &net, &tare))
-            continue;
-        takeReading(net, tare);
+            takeUnreadable();
+        else
+            takeReading(net, tare);
         return;
     }
 }

@@ -24,9 +24,11 @@ void ScaleDLMToledo8300::decode(const QByteArray &chunk)
             continue;
         int net = -1;
         int tare = -1;
-        if (!parseSignedValue(text.simplified(), &net, &tare))
-            continue;
-        takeReading(net, tare);
+        // The latest frame counts even without a weight in it ("-OVER-", "------").
+        if (parseSignedValue(text.simplified(), &net, &tare))
+            takeReading(net, tare);
+        else
+            takeUnreadable();
         return;
     }
 }

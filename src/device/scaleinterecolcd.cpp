@@ -41,23 +41,24 @@ QByteArray ScaleInterEcoLcd::weightRequest() const { return QByteArray(1, '\x24'
 
 // The last two lines of a piece are the net and the tare line (lines before them are noise). An
 // open piece, not yet closed by a zero byte, counts only once its tare line has ended.
-bool ScaleInterEcoLcd::decodeFrame(const QByteArray &piece, bool closed, int *net, int *tare) const
+ScaleInterEcoLcd::Frame ScaleInterEcoLcd::decodeFrame(const QByteArray &piece, bool closed, int *net, int *tare) const
 {
     if (!closed && !piece.endsWith('\n'))
-        return false;
+        return Frame::None;
     QStringList lines;
     for (const QString &line : QString::fromLatin1(piece).split(QLatin1Char('\n'))) {
         if (!line.trimmed().isEmpty())
             lines.append(line);
     }
     if (lines.size() < 2)
-        return false;
+        return Frame::None;
     const QString netText = valueText(lines.at(lines.size() - 2));
     const QString tareText = valueText(lines.last());
-    if (netText.isEmpty() || !parseWeight(netText, net))
-        return false;
     *tare = 0;
-    return tareText.isEmpty() || parseWeight(tareText, tare);
+    // A whole frame without a weight: an overload ("-OVER-") or a scale that is not settled.
+    if (netText.isEmpty() || !parseWeight(netText, net) || (!tareText.isEmpty() && !parseWeight(tareText, tare)))
+        return Frame::Unreadable;
+    return Frame::Weight;
 }
 
 void ScaleInterEcoLcd::decode(const QByteArray &chunk)
@@ -81,8 +82,11 @@ void ScaleInterEcoLcd::decode(const QByteArray &chunk)
     int net = -1;
     int tare = -1;
     int foundAt = -1;
+    Frame frame = Frame::None;
     for (int i = last; i >= 0 && foundAt < 0; --i) {
-        if (pieces.at(i).size() > 5 && decodeFrame(pieces.at(i), i < last, &net, &tare))
+        if (pieces.at(i).size() > 5)
+            frame = decodeFrame(pieces.at(i), i < last, &net, &tare);
+        if (frame != Frame::None)
             foundAt = i;
     }
     // Keep only an open piece that may still become a frame.
@@ -90,6 +94,8 @@ void ScaleInterEcoLcd::decode(const QByteArray &chunk)
     if (foundAt == last || isFinished(rest) || rest.size() > MaxBuffer)
         rest.clear();
     m_buffer = rest;
-    if (foundAt >= 0)
+    if (frame == Frame::Weight)
         takeReading(net, tare);
+    else if (frame == Frame::Unreadable)
+        takeUnreadable();
 }

@@ -19,7 +19,8 @@ protected:
     void clearBuffer() override { m_buffer.clear(); }
 
 private:
-    bool decodeFrame(const QByteArray &piece, bool closed, int *net, int *tare) const;
+    enum class Frame { None, Weight, Unreadable };
+    Frame decodeFrame(const QByteArray &piece, bool closed, int *net, int *tare) const;
 
     QByteArray m_buffer;
 };

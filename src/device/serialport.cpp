@@ -49,6 +49,8 @@ qint32 SerialPort::baudRate() const { return m_port->baudRate(); }
 
 bool SerialPort::isOpen() const { return m_port->isOpen(); }
 
+QString SerialPort::errorString() const { return m_port->errorString(); }
+
 bool SerialPort::open()
 {
     const QString name = m_port->portName();

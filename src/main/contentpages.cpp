@@ -2,6 +2,7 @@
 
 // One registration function per capability folder, in <folder>/<folder>pages.cpp.
 void registerRepositoryPages();
+void registerSalePages();
 void registerSetupPages();
 void registerBackofficePages();
 
@@ -12,6 +13,7 @@ void registerContentPages()
         return;
     registered = true;
     registerRepositoryPages();
+    registerSalePages();
     registerSetupPages();
     registerBackofficePages();
 }

@@ -1,6 +1,7 @@
 #include "main/screenshotoption.h"
 
 #include "logging/log.h"
+#include "main/salescreen.h"
 #include "main/vxmainwindow.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QImageWriter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -34,6 +34,14 @@ ScreenshotOption ScreenshotOption::fromArguments(const QStringList &arguments)
             }
         } else if (arg == QLatin1String("--menu")) {
             option.menu = true;
+        } else if (arg == QLatin1String("--tap") || arg == QLatin1String("--scan")) {
+            if (!hasValue) {
+                option.problem = arg + QStringLiteral(" needs a value");
+                break;
+            }
+            (arg == QLatin1String("--tap") ? option.taps : option.scans) << arguments.at(++i);
+        } else if (arg == QLatin1String("--payment")) {
+            option.payment = true;
         }
     }
     return option;
@@ -54,13 +62,18 @@ bool ScreenshotOption::save(QWidget *window, const QString &file, QString *error
 
 void ScreenshotOption::arm(VxMainWindow *window) const
 {
-    // Without a window manager a full-screen request is not honoured: take the screen's size.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window->setGeometry(screen->geometry());
     const ScreenshotOption option = *this;
     auto take = [window, option] {
         if (option.document != -1)
             window->showDocument(option.document);
+        if (SaleScreen *sale = window->saleScreen()) {
+            for (const QString &id : option.taps)
+                window->on_productNavigator_productAdded(QString(), QString(), id);
+            for (const QString &code : option.scans)
+                sale->barcodeRead(code);
+            if (option.payment)
+                sale->pay();
+        }
         if (option.menu) {
             if (auto *menu = window->findChild<QPushButton *>(QStringLiteral("btMenu")))
                 menu->setChecked(true);

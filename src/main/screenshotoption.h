@@ -7,9 +7,11 @@ class QMainWindow;
 class QWidget;
 class VxMainWindow;
 
-// "voxenta --screenshot FILE [--document N] [--menu]": start as usual, wait until the
-// window has initialised and painted, save it as a PNG and quit (exit code 0, or 1 with a
-// message on standard error when the file cannot be written).
+// "voxenta --screenshot FILE [--document N] [--menu] [--tap ID]... [--scan CODE]... [--payment]":
+// start as usual, wait until the window has initialised and painted, save it as a PNG and quit
+// (exit code 0, or 1 with a message on standard error when the file cannot be written).
+// On a till with its own database, --tap taps the product of that id and --scan enters a
+// barcode (both may repeat; they ring up a real sale), and --payment opens the payment page.
 class ScreenshotOption
 {
 public:
@@ -24,5 +26,8 @@ public:
     QString file;
     int document = -1;
     bool menu = false;
+    QStringList taps;
+    QStringList scans;
+    bool payment = false;
     QString problem; // a malformed option, reported instead of starting
 };

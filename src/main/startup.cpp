@@ -2,8 +2,10 @@
 
 #include "component/dlgquestion.h"
 #include "component/vxtouchkeyboard.h"
+#include "core/connection.h"
 #include "core/datafolder.h"
 #include "core/updater.h"
+#include "data/schema.h"
 #include "device/deviceregistry.h"
 #include "device/iprinterdevice.h"
 #include "icons/iconfont.h"
@@ -11,12 +13,14 @@
 #include "logging/log.h"
 #include "main/appsettings.h"
 #include "main/screenshotoption.h"
+#include "main/shellmode.h"
 #include "main/testdeviceoption.h"
 #include "main/theme.h"
 #include "main/vxmainwindow.h"
-#include "core/connection.h"
-#include "data/schema.h"
+#include "repository/rdtoresult.h"
 #include "repository/repositoryfactory.h"
+#include "repository/rpmainpgsql.h"
+#include "repository/rpsinglesqlite.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,14 +31,27 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace Startup {
+
+namespace {
+constexpr double AutomaticScaling = -1;
+constexpr double MinScaleFactor = 0.5;
+constexpr double MaxScaleFactor = 4;
+} // namespace
 
 ScalingChoice scalingFor(double value)
 {
     ScalingChoice choice;
-    if (value == -1) {
+    choice.setting = value;
+    if (std::isnan(value) || (value > 0 && (value < MinScaleFactor || value > MaxScaleFactor))) {
+        choice.replaced = true;
+        value = AutomaticScaling;
+    }
+    if (value == AutomaticScaling) {
         choice.autoScreenScaleFactor = true;
     } else if (value > 0) {
         choice.highDpiAttributes = true;
@@ -44,9 +61,10 @@ ScalingChoice scalingFor(double value)
     return choice;
 }
 
-void applyDisplayScaling()
+ScalingChoice applyDisplayScaling()
 {
-    const ScalingChoice choice = scalingFor(AppSettings::instance()->realValue(QStringLiteral("highDpiAndScale"), -1));
+    const ScalingChoice choice =
+        scalingFor(AppSettings::instance()->realValue(QStringLiteral("highDpiAndScale"), AutomaticScaling));
     if (choice.autoScreenScaleFactor)
         qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
     if (choice.highDpiAttributes) {
@@ -55,6 +73,14 @@ void applyDisplayScaling()
     }
     if (!choice.scaleFactor.isEmpty())
         qputenv("QT_SCALE_FACTOR", choice.scaleFactor.toLatin1());
+    return choice;
+}
+
+void logScalingChoice(const ScalingChoice &choice)
+{
+    if (choice.replaced)
+        VX_WARN << "highDpiAndScale" << choice.setting << "is outside" << MinScaleFactor << "to" << MaxScaleFactor
+                << "- automatic scaling instead";
 }
 
 QString logFilePath()
@@ -173,66 +199,130 @@ void installRepository()
     }
 }
 
+namespace {
+
+// At a shell nobody may be there to close a message box (a slip printer without paper, a
+// database that cannot be opened): while this lives, every one is answered "no" and its text
+// kept for the console.
+class ShellDialogs
+{
+public:
+    ShellDialogs()
+    {
+        m_dismisser.setInterval(100);
+        QObject::connect(&m_dismisser, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<DlgQuestion *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            m_shown << dialog->windowTitle() + QStringLiteral(": ") + dialog->message();
+            dialog->reject();
+        });
+        m_dismisser.start();
+    }
+    ~ShellDialogs()
+    {
+        for (const QString &shown : qAsConst(m_shown))
+            std::fprintf(stderr, "%s\n", qPrintable(shown));
+    }
+
+private:
+    QStringList m_shown;
+    QTimer m_dismisser;
+};
+
+} // namespace
+
 // "voxenta --print-test-page": the configured printer's test page, for installers at a shell.
 // 0 when it printed; otherwise the reason on standard error and 1 (printing failed),
 // 2 (no printer model configured) or 3 (no usable printer port).
 static int printTestPageCommand()
 {
-    // A driver may ask the person at the till (a slip printer without paper says so in a message
-    // box). At a shell nobody may be there to close it: its text goes to the console instead.
-    QStringList shownMessages;
-    QTimer dismisser;
-    dismisser.setInterval(100);
-    QObject::connect(&dismisser, &QTimer::timeout, [&shownMessages] {
-        auto *dialog = qobject_cast<DlgQuestion *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        shownMessages << dialog->windowTitle() + QStringLiteral(": ") + dialog->message();
-        dialog->reject();
-    });
-    dismisser.start();
-
-    IPrinterDevice *printer = DeviceRegistry::printer();
+    ShellDialogs dialogs;
+    // The same test as "--test-device printer"; only the exit codes tell the cases apart.
+    const bool configured = DeviceRegistry::printer() != nullptr;
+    const std::unique_ptr<RDtoResult> result(TestDeviceOption::runTest(QStringLiteral("printer")));
     int code = 0;
-    QString message;
-    if (!printer) {
+    if (!configured)
         code = 2;
-        message = QCoreApplication::translate("Startup", "No printer configured: \"printerModel\" is \"%1\"")
-                      .arg(AppSettings::instance()->textValue(QStringLiteral("printerModel")));
-    } else if (!printer->isDefined()) {
+    else if (result->code == -9902)
         code = 3;
-        message = QCoreApplication::translate("Startup", "The printer port \"%1\" cannot be used")
-                      .arg(AppSettings::instance()->textValue(QStringLiteral("printerPort")));
-    } else if (!printer->printTestPage(printer->hasThermalStation())) {
+    else if (!result->isSuccess())
         code = 1;
-        message = QCoreApplication::translate("Startup", "The test page could not be printed on \"%1\"")
-                      .arg(printer->portSpec());
-    }
     if (code == 0) {
-        VX_INFO << "Test page printed on" << printer->portSpec();
-        std::printf("%s\n", qPrintable(QCoreApplication::translate("Startup", "Test page printed on \"%1\"")
-                                           .arg(printer->portSpec())));
+        VX_INFO << result->info;
+        std::printf("%s\n", result->info.toUtf8().constData());
     } else {
+        // The port's reason, when there is one, follows the message.
+        const QString message = result->info.isEmpty() ? result->message : result->message + QStringLiteral(": ") + result->info;
         VX_ERROR << message;
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     }
-    for (const QString &shown : qAsConst(shownMessages))
-        std::fprintf(stderr, "%s\n", qPrintable(shown));
     DeviceRegistry::releaseAll();
     return code;
+}
+
+void showOnWholeScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->geometry());
+    window->showFullScreen();
+}
+
+int loadSampleCatalogueCommand()
+{
+    ShellDialogs dialogs;
+    AppSettings *settings = AppSettings::instance();
+    // Without a stored repository type, the database the connection settings name.
+    const int type = settings->contains(QStringLiteral("repositoryType"))
+                         ? settings->intValue(QStringLiteral("repositoryType"), RepositorySingleSQLite)
+                         : (settings->textValue(QStringLiteral("databaseType")) == QLatin1String("QPSQL")
+                                ? RepositoryMainPGSql
+                                : RepositorySingleSQLite);
+    QString problem;
+    if (type != RepositorySingleSQLite && type != RepositoryMainPGSql)
+        problem = QCoreApplication::translate("Startup", "Bu kasanın kendi veritabanı yok (repositoryType %1).").arg(type);
+    else
+        problem = databaseProblem(type);
+    if (problem.isEmpty()) {
+        // The back end alone: a shell command starts no REST server.
+        std::unique_ptr<IRepository> repository(type == RepositoryMainPGSql ? static_cast<IRepository *>(new RPMainPGSql)
+                                                                           : new RPSingleSQLite);
+        const RDtoResult result = repository->loadSampleCatalogue();
+        if (result.isSuccess()) {
+            const QString done = QCoreApplication::translate("Startup", "Örnek katalog yüklendi: %1 ürün.")
+                                     .arg(repository->productCount());
+            VX_INFO << done;
+            std::printf("%s\n", qPrintable(done));
+            Connection::closeDefault();
+            return 0;
+        }
+        problem = result.message;
+    }
+    VX_ERROR << "Sample catalogue not loaded:" << problem;
+    std::fprintf(stderr, "%s\n", qPrintable(problem));
+    Connection::closeDefault();
+    return 1;
 }
 
 int run(int argc, char **argv)
 {
     AppSettings *settings = AppSettings::instance();
-    applyDisplayScaling();
+    const ScalingChoice scaling = applyDisplayScaling();
+    const bool offscreen = ShellMode::chooseOffscreenPlatform(ShellMode::arguments(argc, argv));
     configureLogging();
+    logScalingChoice(scaling);
     VX_DEBUG << "Using Settings file from " << settings->fileName();
+    if (offscreen)
+        VX_INFO << "No display: running on the offscreen platform";
 
     QApplication app(argc, argv);
-    if (app.arguments().contains(QStringLiteral("--print-test-page"))) {
+    if (app.arguments().contains(QLatin1String(ShellMode::PrintTestPageOption))) {
         applyLanguage(app);
         return printTestPageCommand();
+    }
+    if (app.arguments().contains(QLatin1String(ShellMode::LoadSampleCatalogueOption))) {
+        applyLanguage(app);
+        return loadSampleCatalogueCommand();
     }
     const TestDeviceOption testDevice = TestDeviceOption::fromArguments(app.arguments());
     if (testDevice.enabled()) {
@@ -260,7 +350,7 @@ int run(int argc, char **argv)
     VxTouchKeyboard::install(window);
     if (screenshot.enabled())
         screenshot.arm(window);
-    window->showFullScreen();
+    showOnWholeScreen(window);
     const int code = app.exec();
     delete window;
     return code;

@@ -16,7 +16,7 @@ const char *const OptionName = "--test-device";
 
 QString usage()
 {
-    return QCoreApplication::translate("TestDeviceOption", "--test-device needs one of: %1")
+    return QCoreApplication::translate("TestDeviceOption", "--test-device şunlardan birini bekler: %1")
         .arg(TestDeviceOption::kinds().join(QStringLiteral(", ")));
 }
 

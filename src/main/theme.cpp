@@ -9,9 +9,28 @@
 #include <QRegularExpression>
 #include <QSet>
 
+namespace {
+constexpr double DefaultFontBase = 10;
+// Below this the smallest classes vanish (and a column with them); above it the window no
+// longer fits on the screen.
+constexpr double MinFontBase = 6;
+constexpr double MaxFontBase = 30;
+} // namespace
+
 double fontBase()
 {
-    return AppSettings::instance()->realValue(QStringLiteral("fontBase"), 10);
+    const double value = AppSettings::instance()->realValue(QStringLiteral("fontBase"), DefaultFontBase);
+    if (value >= MinFontBase && value <= MaxFontBase)
+        return value;
+    // Read on every call: say it once per value, not for every widget.
+    static QString reported;
+    const QString text = QString::number(value);
+    if (text != reported) {
+        reported = text;
+        VX_WARN << "fontBase" << value << "is outside" << MinFontBase << "to" << MaxFontBase << "- using"
+                << DefaultFontBase;
+    }
+    return DefaultFontBase;
 }
 
 double fontSizeForClass(const QString &name)

@@ -4,7 +4,8 @@
 
 class QApplication;
 
-// The base font size in points ("fontBase", default 10), read on every call.
+// The base font size in points ("fontBase", default 10), read on every call. A value outside
+// 6 to 30 is logged and replaced by the default.
 double fontBase();
 // The size of a font-size class ("fsSmallest" ... "fsHero"; any other name is the base).
 double fontSizeForClass(const QString &name);

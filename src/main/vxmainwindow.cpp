@@ -15,10 +15,15 @@
 #include "icons/iconfont.h"
 #include "logging/log.h"
 #include "main/contentpages.h"
+#include "main/salescreen.h"
 #include "main/theme.h"
 #include "main/vxsidebar.h"
 #include "repository/irepository.h"
+#include "device/deviceregistry.h"
 #include "repository/repositoryfactory.h"
+#include "sale/drawerjob.h"
+#include "sale/pausedsalespage.h"
+#include "sale/paymentpage.h"
 #include "util/format.h"
 
 #include <QCoreApplication>
@@ -56,6 +61,8 @@ VxMainWindow::VxMainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::Vx
 VxMainWindow::~VxMainWindow()
 {
     // The views borrow these records: empty them before the records go.
+    ui->content->clear();
+    m_saleScreen.reset();
     ui->listSaledItems->clear();
     ui->productNavigator->clearAll();
     deleteCategories(m_categories);
@@ -83,6 +90,7 @@ void VxMainWindow::initialize()
     if (currentRepository()) {
         loadCategories();
         showDocument(-1);
+        syncSaleScreen();
     } else {
         showDocument(-1);
         ui->btMenu->setChecked(true);
@@ -100,9 +108,18 @@ void VxMainWindow::loadCategories()
     ui->productNavigator->clearAll();
     RDtoProductCategoryList *previous = m_categories;
     m_categories = nullptr;
-    if (IRepository *repository = currentRepository())
+    IRepository *repository = currentRepository();
+    if (repository)
         m_categories = repository->productCategories();
-    on_productNavigator_categoryGroupChanged(QStringLiteral("2"), QStringLiteral("1"));
+    // A till's own catalogue opens at its first category; the demonstration data at category 2.
+    const bool ownCatalogue = repository && repository->isDatabaseBacked();
+    const QString category = ownCatalogue && m_categories && !m_categories->isEmpty() ? m_categories->first()->id
+                                                                                      : QStringLiteral("2");
+    ui->productNavigator->setEmptyHint(
+        ownCatalogue ? tr("Katalog boş. Ürünleri Stok Kartları'ndan girin ya da Ayarlar > Veritabanı sayfasında "
+                          "\"Örnek katalog yükle\" ile örnek kafe kataloğunu yükleyin.")
+                     : QString());
+    on_productNavigator_categoryGroupChanged(category, QStringLiteral("1"));
     deleteCategories(previous);
 }
 
@@ -114,6 +131,33 @@ void VxMainWindow::on_productNavigator_categoryGroupChanged(QString categoryId, 
 void VxMainWindow::on_productNavigator_productAdded(QString categoryId, QString groupId, QString productId)
 {
     VX_DEBUG.nospace().noquote() << "ADD PRODUCT " << categoryId << ' ' << groupId << ' ' << productId;
+    if (m_saleScreen)
+        m_saleScreen->productTapped(productId);
+}
+
+void VxMainWindow::syncSaleScreen()
+{
+    IRepository *repository = currentRepository();
+    const bool wanted = repository && repository->isDatabaseBacked();
+    if (m_saleScreen && wanted && m_saleGeneration == repositoryGeneration())
+        return;
+    if (!m_saleScreen && !wanted)
+        return;
+    // The sale pages work on the sale that goes now.
+    for (int i = ui->content->count() - 1; i > 0; --i) {
+        QWidget *page = ui->content->widget(i);
+        if (qobject_cast<PaymentPage *>(page) || qobject_cast<PausedSalesPage *>(page))
+            ui->content->closePage(page);
+    }
+    const bool replaced = m_saleScreen != nullptr;
+    m_saleScreen.reset();
+    if (replaced)
+        showDocument(-1);
+    if (!wanted)
+        return;
+    m_saleGeneration = repositoryGeneration();
+    m_saleScreen.reset(new SaleScreen(repository, this, ui));
+    m_saleScreen->start();
 }
 
 void VxMainWindow::repolish(QWidget *widget)
@@ -135,6 +179,27 @@ void VxMainWindow::showDocument(int documentId)
             documentId = -1;
         }
     }
+    // The list lets go of the old lines before their document is deleted.
+    ui->listSaledItems->clear();
+    showHeader(document.get(), documentId);
+    if (document)
+        ui->listSaledItems->setLines(&document->lines);
+    // Keep the shown document alive while its lines are on screen; the previous one goes now.
+    m_document = std::move(document);
+}
+
+void VxMainWindow::setCssClass(QWidget *frame, QLabel *label, const QString &cssClass)
+{
+    // Re-polishing costs a style-sheet pass: only when the look really changes.
+    if (frame->property("cssclass").toString() == cssClass && frame->property("cssclass").isValid())
+        return;
+    frame->setProperty("cssclass", cssClass);
+    repolish(frame);
+    repolish(label);
+}
+
+void VxMainWindow::showHeader(const RDtoSale *sale, int documentId)
+{
     m_documentId = documentId;
     const bool open = documentId >= 0;
     const bool none = documentId == -1;
@@ -144,68 +209,83 @@ void VxMainWindow::showDocument(int documentId)
     ui->btPause->setVisible(open);
     ui->btCredit->setVisible(open);
     ui->btCash->setVisible(open);
+    updateClock();
 
     for (QLabel *label : {ui->lbUrunler, ui->lbPromosyonlar, ui->lbIndirimler, ui->lbOdenen, ui->lbBelgeTipi,
                           ui->lbBelgeNo, ui->lbBelgeZamani, ui->lbMasaSub, ui->lbCariSub})
         label->clear();
-    ui->frmMasa->setProperty("cssclass", QString());
-    ui->frmCari->setProperty("cssclass", QString());
-    ui->lbMasa->setText(tr("[ Ayaküstü ]"));
-    ui->lbCari->setText(tr("[ Perakende ]"));
+    QString table = tr("[ Ayaküstü ]");
+    QString customer = tr("[ Perakende ]");
     ui->btCash->setText(tr("Ödeme"));
-
-    // The list lets go of the old lines before their document is deleted.
-    ui->listSaledItems->clear();
-    if (document) {
-        const RDtoSale &sale = *document;
-        ui->lbBelgeTipi->setText(sale.documentType == 16 ? tr("e-Fiş") : QString::number(sale.documentType) + QStringLiteral("??"));
-        ui->lbBelgeNo->setText(QStringLiteral("ref #") + QString::number(sale.reference));
-        const QDateTime started = QDateTime::fromString(sale.startedAt, Qt::ISODate);
+    if (sale) {
+        ui->lbBelgeTipi->setText(sale->documentType == RDtoSale::ElectronicReceipt
+                                     ? tr("e-Fiş")
+                                     : QString::number(sale->documentType) + QStringLiteral("??"));
+        ui->lbBelgeNo->setText(QStringLiteral("ref #") + QString::number(sale->reference));
+        const QDateTime started = QDateTime::fromString(sale->startedAt, Qt::ISODate);
         ui->lbBelgeZamani->setText(tr("saat %1 %2 başlattı")
-                                       .arg(started.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), sale.startedBy));
-        ui->btCash->setText(Format::formatAmount(sale.amountDue, true));
-        ui->lbCari->setText(sale.customerName);
-        ui->frmCari->setProperty("cssclass", QStringLiteral("active"));
-        ui->lbUrunler->setText(Format::formatAmount(sale.productsTotal, false));
-        ui->lbIndirimler->setText(Format::formatAmount(sale.discountTotal, false));
-        ui->lbPromosyonlar->setText(Format::formatAmount(sale.promotionTotal, false));
-        ui->listSaledItems->setLines(&sale.lines);
+                                       .arg(started.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), sale->startedBy));
+        // What is still due: the whole amount until something is paid.
+        ui->btCash->setText(Format::formatAmount(sale->amountDue - sale->paidTotal, true));
+        if (!sale->customerName.isEmpty())
+            customer = sale->customerName;
+        if (!sale->tableLabel.isEmpty())
+            table = sale->tableLabel;
+        ui->lbUrunler->setText(Format::formatAmount(sale->productsTotal, false));
+        ui->lbIndirimler->setText(Format::formatAmount(sale->discountTotal, false));
+        ui->lbPromosyonlar->setText(Format::formatAmount(sale->promotionTotal, false));
+        if (sale->repository && sale->repository->isDatabaseBacked())
+            ui->lbOdenen->setText(Format::formatAmount(sale->paidTotal, false));
     }
-    // Keep the shown document alive while its lines are on screen; the previous one goes now.
-    m_document = std::move(document);
+    ui->lbMasa->setText(table);
+    ui->lbCari->setText(customer);
+    setCssClass(ui->frmMasa, ui->lbMasa, sale && !sale->tableLabel.isEmpty() ? QStringLiteral("active") : QString());
+    setCssClass(ui->frmCari, ui->lbCari,
+                sale && customer != tr("[ Perakende ]") ? QStringLiteral("active") : QString());
 
     ui->lbCariSub->setVisible(!ui->lbCariSub->text().isEmpty());
     ui->lbMasaSub->setVisible(!ui->lbMasaSub->text().isEmpty());
-    for (QWidget *widget : {static_cast<QWidget *>(ui->frmCari), static_cast<QWidget *>(ui->lbCari),
-                            static_cast<QWidget *>(ui->frmMasa), static_cast<QWidget *>(ui->lbMasa)})
-        repolish(widget);
     ui->frmTotalDetails->setVisible(!ui->lbPromosyonlar->text().isEmpty() || !ui->lbIndirimler->text().isEmpty()
                                     || !ui->lbOdenen->text().isEmpty());
 }
 
 void VxMainWindow::on_btOpenPaused_clicked()
 {
-    showDocument(1);
+    if (m_saleScreen)
+        m_saleScreen->openPaused();
+    else
+        showDocument(1);
 }
 
 void VxMainWindow::on_btPause_clicked()
 {
-    showDocument(-1);
+    if (m_saleScreen)
+        m_saleScreen->pause();
+    else
+        showDocument(-1);
 }
 
-void VxMainWindow::on_btCashDrawer_clicked() {}
+void VxMainWindow::on_btCashDrawer_clicked()
+{
+    auto *job = new DrawerJob(DeviceRegistry::cashDrawer(), this);
+    connect(job, &DrawerJob::finished, this, [this, job](bool ok, const QString &error) {
+        job->deleteLater();
+        if (!ok)
+            DlgQuestion::showMessage(this, tr("Çekmece"), error);
+    });
+    job->start();
+}
 
 void VxMainWindow::on_btMenu_toggled(bool checked)
 {
     ui->pnlBelgeBilgi->setVisible(!checked && m_documentId >= 0);
+    updateClock();
     if (m_documentId == -1 && !checked) {
-        ui->frmSaat->show();
         ui->lbVoxenta->show();
         removeSidebar();
         ui->content->clear();
         return;
     }
-    ui->frmSaat->hide();
     if (checked) {
         ui->lbVoxenta->show();
         if (!m_sidebar) {
@@ -224,6 +304,12 @@ void VxMainWindow::on_btMenu_toggled(bool checked)
         removeSidebar();
         ui->content->clear();
     }
+}
+
+void VxMainWindow::updateClock()
+{
+    // The clock has the header to itself only while no document is open and the menu is closed.
+    ui->frmSaat->setVisible(m_documentId == -1 && !ui->btMenu->isChecked());
 }
 
 void VxMainWindow::removeSidebar()
@@ -269,8 +355,12 @@ void VxMainWindow::closeContent(QWidget *page)
 {
     ui->content->closePage(page);
     ui->btMenu->setChecked(ui->content->count() > 1);
-    if (ui->productNavigator->hasNoCategories())
+    // A page may have installed another repository (the settings page) or filled the catalogue.
+    const bool repositoryChanged = (m_saleScreen || (currentRepository() && currentRepository()->isDatabaseBacked())) &&
+                                   m_saleGeneration != repositoryGeneration();
+    if (ui->productNavigator->hasNoCategories() || repositoryChanged)
         loadCategories();
+    syncSaleScreen();
 }
 
 void VxMainWindow::updateLogin()

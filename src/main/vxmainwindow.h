@@ -11,6 +11,8 @@ namespace Ui {
 class VxMainWindow;
 }
 class LoginView;
+class QLabel;
+class SaleScreen;
 class VxContentPage;
 class VxSidebar;
 
@@ -27,6 +29,9 @@ public:
     ~VxMainWindow() override;
 
     void showDocument(int documentId);
+    // Fills the header, the customer and table frames, the totals and the buttons for a sale
+    // (null: none) shown as documentId (-1: none). The line list is the caller's.
+    void showHeader(const RDtoSale *sale, int documentId);
     // The navigator's signals, connected by hand in the constructor. Not slots, so that the
     // form's connection by name does not look for signals of these names.
     void on_productNavigator_categoryGroupChanged(QString categoryId, QString groupId);
@@ -51,6 +56,8 @@ public:
     // devices are released, the customer display shows its closed lines and the window closes.
     // An open sale stays open for the next start. True when the window was closed.
     bool powerOff();
+    // The sale screen of a till on a database; null with the demonstration data.
+    SaleScreen *saleScreen() const { return m_saleScreen.get(); }
 
 signals:
     // initialize() has run: the catalogue and the first document are on screen.
@@ -73,7 +80,11 @@ private:
     // Shows the PIN pad when a cashier must log in, and takes it away when one has.
     void updateLogin();
     void removeSidebar();
+    void updateClock();
     void repolish(QWidget *widget);
+    void setCssClass(QWidget *frame, QLabel *label, const QString &cssClass);
+    // A database repository gets a sale screen; a new repository a new one.
+    void syncSaleScreen();
 
     Ui::VxMainWindow *ui;
     bool m_initialized = false;
@@ -84,4 +95,6 @@ private:
     RDtoProductCategoryList *m_categories = nullptr;
     // The document on display: its lines are borrowed by the sale line list.
     std::unique_ptr<RDtoSale> m_document;
+    std::unique_ptr<SaleScreen> m_saleScreen;
+    int m_saleGeneration = -1;
 };

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+class QLabel;
 class QMouseEvent;
 class VxNavCategoryListView;
 class VxNavGroupListView;
@@ -19,6 +20,9 @@ public:
 
     void setCategories(const RDtoProductCategoryList *categories, const QString &categoryId, const QString &groupId);
     bool hasNoCategories() const;
+    // Shown instead of the lists while there is no category (empty: nothing shown).
+    void setEmptyHint(const QString &hint);
+    QString emptyHint() const;
     void clearAll();
 
     VxNavCategoryListView *categoryView() const { return m_categories; }
@@ -38,4 +42,10 @@ private:
     VxNavCategoryListView *m_categories;
     VxNavGroupListView *m_groups;
     VxNavProductListView *m_products;
+    QLabel *m_emptyHint;
+    // The chosen category and group (borrowed), for the ids a tapped product is announced with.
+    RDtoProductCategory *m_category = nullptr;
+    RDtoProductGroup *m_group = nullptr;
+
+    void updateEmptyHint();
 };

@@ -9,6 +9,7 @@
 #include "util/format.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 
 namespace {
@@ -36,6 +37,7 @@ VxSaledItemListDelegate::VxSaledItemListDelegate(VxSaledItemListView *view)
 {
     m_flags->setFont(IconFont::instance()->iconFont(fontSizeForClass(QStringLiteral("fsSmall"))));
     // Fonts come from the style sheet; polish once so measuring uses them.
+    m_quantity->ensurePolished();
     m_name->ensurePolished();
     m_notes->ensurePolished();
 }
@@ -73,6 +75,28 @@ int VxSaledItemListDelegate::wrappedHeight(QLabel *label, const QString &text, i
     return height;
 }
 
+int VxSaledItemListDelegate::quantityColumnWidth() const
+{
+    const QFont font = m_quantity->font();
+    const QString separator = QLocale().decimalPoint();
+    const QString key = font.key() + separator;
+    if (key != m_quantityWidthKey) {
+        const QFontMetrics metrics(font);
+        QChar widestDigit = QLatin1Char('0');
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+                widestDigit = QLatin1Char(digit);
+        }
+        const QString widest = QString(5, widestDigit) + separator + QString(3, widestDigit);
+        // The label's border and padding (from the style sheet) come on top of the text.
+        const QMargins margins = m_quantity->contentsMargins();
+        const int text = metrics.boundingRect(QRect(0, 0, 100000, 1000), Qt::AlignLeft, widest).width();
+        m_quantityWidth = text + margins.left() + margins.right() + 2 * m_quantity->margin();
+        m_quantityWidthKey = key;
+    }
+    return qMax(scaledPixels(82), m_quantityWidth);
+}
+
 VxSaledItemListDelegate::Measures VxSaledItemListDelegate::measures(int row) const
 {
     return row >= 0 && row < m_cache.size() ? m_cache.at(row) : Measures();
@@ -93,7 +117,7 @@ QSize VxSaledItemListDelegate::sizeHint(const QStyleOptionViewItem &option, cons
     Measures m;
     m.valid = true;
     m.amountWidth = scaledPixels(100);
-    m.quantityWidth = scaledPixels(82);
+    m.quantityWidth = quantityColumnWidth();
     const int flags = (line->editedFlag ? 1 : 0) + (line->giftFlag ? 1 : 0);
     int gap = 0;
     if (flags > 0) {

@@ -37,6 +37,11 @@ public:
 
     // The cached measures of a row (valid is false when there are none).
     Measures measures(int row) const;
+    // Forgets every row's measures (they hold for one width only).
+    void clearMeasures() { m_cache.clear(); }
+    // The quantity column: wide enough for the widest quantity a line can have (five integer
+    // digits, the decimal separator, three decimals) in the quantity label's font.
+    int quantityColumnWidth() const;
     // How many texts sizeHint has measured (names over 20 characters and notes; repeats are remembered).
     int textMeasurements() const { return m_textMeasurements; }
 
@@ -66,4 +71,6 @@ private:
     mutable QVector<Measures> m_cache;
     mutable int m_textMeasurements = 0;
     mutable QHash<QString, int> m_heights;
+    mutable QString m_quantityWidthKey; // font and decimal separator of m_quantityWidth
+    mutable int m_quantityWidth = 0;
 };

@@ -4,8 +4,12 @@
 #include "main/delegatepaint.h"
 #include "main/vxsaleditemlistdelegate.h"
 #include "main/vxsaleditemlistmodel.h"
+#include "sale/salelinemodel.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 VxSaledItemListView::VxSaledItemListView(QWidget *parent) : QListView(parent)
 {
@@ -13,17 +17,31 @@ VxSaledItemListView::VxSaledItemListView(QWidget *parent) : QListView(parent)
     DelegatePaint::setupTouchScrolling(this);
 }
 
-void VxSaledItemListView::setLines(const QList<RDtoSaledItem *> *list)
+void VxSaledItemListView::useModel(QAbstractItemModel *model)
 {
     if (selectionModel())
         selectionModel()->clearSelection();
-    if (!m_model) {
+    if (this->model() == model)
+        return;
+    QItemSelectionModel *previous = selectionModel();
+    setModel(model);
+    delete previous;
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &VxSaledItemListView::onSelectionChanged);
+}
+
+void VxSaledItemListView::setLines(const QList<RDtoSaledItem *> *list)
+{
+    if (!m_model)
         m_model = new VxSaledItemListModel(this);
-        setModel(m_model);
-        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &VxSaledItemListView::onSelectionChanged);
-    }
+    m_saleModel = nullptr;
+    useModel(m_model);
     m_model->setList(list);
+}
+
+void VxSaledItemListView::setLineModel(SaleLineModel *model)
+{
+    m_saleModel = model;
+    useModel(model);
 }
 
 void VxSaledItemListView::clear()
@@ -31,14 +49,37 @@ void VxSaledItemListView::clear()
     setLines(nullptr);
 }
 
-RDtoSaledItem *VxSaledItemListView::line(int row) const
+const RDtoSaledItem *VxSaledItemListView::line(int row) const
 {
+    if (m_saleModel)
+        return m_saleModel->line(row);
     return m_model ? m_model->record(row) : nullptr;
 }
 
 int VxSaledItemListView::lineCount() const
 {
-    return m_model ? m_model->rowCount() : 0;
+    return model() ? model()->rowCount() : 0;
+}
+
+QList<int> VxSaledItemListView::selectedRows() const
+{
+    QList<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void VxSaledItemListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    if (event->size().width() == event->oldSize().width())
+        return;
+    static_cast<VxSaledItemListDelegate *>(itemDelegate())->clearMeasures();
+    if (m_model)
+        doItemsLayout();
 }
 
 void VxSaledItemListView::onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
@@ -47,6 +88,7 @@ void VxSaledItemListView::onSelectionChanged(const QItemSelection &selected, con
         VX_DEBUG << "line selected" << range.top() << range.bottom();
     for (const QItemSelectionRange &range : deselected)
         VX_DEBUG << "line deselected" << range.top() << range.bottom();
+    emit lineSelectionChanged();
 }
 
 bool VxSaledItemListView::inSelectionHalf(const QMouseEvent *event) const

@@ -65,6 +65,8 @@ public:
     virtual QList<RDtoSale *> pausedSales(qint32 tillNumber) = 0;
     // Number of products in the catalogue (-1 when unknown).
     virtual int productCount() = 0;
+    // Fills an empty catalogue with the sample café catalogue, in one transaction.
+    virtual RDtoResult loadSampleCatalogue() = 0;
 
     // ---- cashiers, cash movements and the day's reports -----------------------------------------
     // The back ends without a database answer every one of these with their refusal.

@@ -14,6 +14,7 @@ namespace {
 IRepository *g_current = nullptr;
 RPRestServer *g_restServer = nullptr;
 QString g_problem;
+int g_generation = 0;
 
 // The shared connection is usable for a SQL back end: open with that driver and prepared
 // (its version table exists; PostgreSQL reports it in lower case, SQLite as created).
@@ -55,6 +56,7 @@ IRepository *buildRepository(int type)
 
 void clearRepository()
 {
+    ++g_generation;
     // The server serves the repository being replaced: it stops first (and frees its port).
     delete g_restServer;
     g_restServer = nullptr;
@@ -69,6 +71,11 @@ IRepository *createRepository(int type)
     if (g_current)
         g_problem.clear();
     return g_current;
+}
+
+int repositoryGeneration()
+{
+    return g_generation;
 }
 
 IRepository *currentRepository()

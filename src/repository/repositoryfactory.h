@@ -18,6 +18,9 @@ enum RepositoryType {
 IRepository *createRepository(int type);
 // Deletes the current repository (and its REST server): none is installed afterwards.
 void clearRepository();
+// Counts every change of the current repository, so that a holder can tell a new one from an
+// old one that happened to get the same address.
+int repositoryGeneration();
 // The process-wide repository, or null.
 IRepository *currentRepository();
 // The REST server a main terminal's repository (type 1) started, or null.

@@ -33,6 +33,7 @@ RepositorySettingsView::RepositorySettingsView(QWidget *parent)
         problem->setStyleSheet(QStringLiteral("color: #ff4200;"));
         ui->verticalLayout->insertWidget(1, problem);
     }
+    connect(ui->btLoadSampleCatalogue, &QPushButton::clicked, this, &RepositorySettingsView::loadSampleCatalogue);
     loadSettings();
     updateVisibility();
     VxTouchKeyboard::attachToHost(ui->keyboardHost, false);
@@ -237,3 +238,20 @@ void RepositorySettingsView::on_rbSingle_released() { updateVisibility(); }
 void RepositorySettingsView::on_rbMain_released() { updateVisibility(); }
 
 void RepositorySettingsView::on_rbClient_released() { updateVisibility(); }
+
+void RepositorySettingsView::loadSampleCatalogue()
+{
+    IRepository *repository = currentRepository();
+    if (!repository || !repository->isDatabaseBacked()) {
+        DlgQuestion::showMessage(this, tr("Örnek katalog"),
+                                 tr("Önce veritabanını hazırlayın (Create Schema): örnek katalog bir veritabanına yüklenir."));
+        return;
+    }
+    const RDtoResult result = repository->loadSampleCatalogue();
+    if (!result.isSuccess()) {
+        DlgQuestion::showMessage(this, tr("Örnek katalog"), result.message);
+        return;
+    }
+    DlgQuestion::showMessage(this, tr("Örnek katalog"), tr("Örnek katalog yüklendi: %1 ürün.").arg(repository->productCount()));
+    closePage();
+}

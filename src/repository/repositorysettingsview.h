@@ -39,6 +39,8 @@ private:
     void saveSettings();
     void updateVisibility();
     void closePage();
+    // Fills the installed database's empty catalogue with the sample café catalogue.
+    void loadSampleCatalogue();
 
     Ui::RepositorySettingsView *ui;
 };

@@ -26,6 +26,7 @@
 #include "data/productgroupentity.h"
 #include "data/reportdao.h"
 #include "data/reprintdao.h"
+#include "data/samplecatalogue.h"
 #include "data/schema.h"
 #include "data/zreportdao.h"
 #include "data/zreportentity.h"
@@ -805,5 +806,14 @@ RDtoResult RPBase::logReceiptCopy(qint32 documentId, qint32 tillNumber, qint32 c
     if (dayId == 0 ||
         ReprintDao().insert(documentId, tillNumber, dayId, cashierId, cashierName, Format::currentDateTime()) == 0)
         return databaseError("receipt copy");
+    return transaction.commit();
+}
+
+RDtoResult RPBase::loadSampleCatalogue()
+{
+    Transaction transaction;
+    QString error;
+    if (!SampleCatalogue::load(&error))
+        return RDtoResult(ErrorConflict, error);
     return transaction.commit();
 }

@@ -34,6 +34,7 @@ public:
     qint32 openSaleId(qint32 tillNumber) override;
     QList<RDtoSale *> pausedSales(qint32 tillNumber) override;
     int productCount() override;
+    RDtoResult loadSampleCatalogue() override;
 
     RDtoResult cashiers(RDtoCashierList *list) override;
     RDtoResult saveCashier(RDtoCashier *cashier) override;

@@ -16,6 +16,7 @@ RDtoResult RPWithoutSales::finishSale(RDtoSale *, RDtoPayment *) { return refusa
 qint32 RPWithoutSales::openSaleId(qint32) { return 0; }
 QList<RDtoSale *> RPWithoutSales::pausedSales(qint32) { return QList<RDtoSale *>(); }
 int RPWithoutSales::productCount() { return -1; }
+RDtoResult RPWithoutSales::loadSampleCatalogue() { return refusal(); }
 RDtoResult RPWithoutSales::cashiers(RDtoCashierList *) { return refusal(); }
 RDtoResult RPWithoutSales::saveCashier(RDtoCashier *) { return refusal(); }
 RDtoResult RPWithoutSales::addCashMovement(RDtoCashMovement *) { return refusal(); }

@@ -529,6 +529,11 @@ RDtoResult Sale::pause()
     return result;
 }
 
+QList<RDtoSale *> Sale::pausedSales() const
+{
+    return m_repository->pausedSales(m_settings.tillNumber);
+}
+
 RDtoResult Sale::resume(qint32 documentId)
 {
     if (m_document)

@@ -88,6 +88,8 @@ public:
 
     // Sets the open sale aside: no sale is open afterwards.
     RDtoResult pause();
+    // The till's paused sales (headers only, oldest first); the caller deletes them.
+    QList<RDtoSale *> pausedSales() const;
     // Opens a paused sale of this till (none may be open).
     RDtoResult resume(qint32 documentId);
     // A payment of tendered hundredths with that type. Cash below the remainder is a part

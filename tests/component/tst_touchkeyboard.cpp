@@ -2,6 +2,7 @@
 #include "component/vxtouchkeyboardkey.h"
 #include "main/appsettings.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -259,6 +260,43 @@ private slots:
         QCOMPARE(finished.at(0).at(1).toBool(), false);
         QVERIFY(!m_edit->hasFocus());
         QTRY_VERIFY_WITH_TIMEOUT(m_keyboard->isHidden(), 1000);
+    }
+
+    // "Close" hands the focus to the widget before the control, so hardware keys still reach the
+    // screen; the keyboard does not open again for that widget.
+    void closeMovesFocusToTheWidgetBefore()
+    {
+        focus(m_spin);
+        QCOMPARE(m_keyboard->control(), m_spin);
+        tap(QStringLiteral("Close"));
+        QCOMPARE(QApplication::focusWidget(), m_edit);
+        QVERIFY(!m_keyboard->control());
+        QTRY_VERIFY_WITH_TIMEOUT(m_keyboard->isHidden(), 1000);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        QCOMPARE(m_edit->text(), QStringLiteral("ab"));
+        // The next field the cashier picks opens the keyboard as usual.
+        focus(m_spin);
+        QCOMPARE(m_keyboard->control(), m_spin);
+        QVERIFY(m_keyboard->isVisible());
+    }
+
+    // The key's release flash ends after Shift has coloured the key; the shifted look stays
+    // until Shift goes off.
+    void shiftKeepsItsLookAfterTheFlash()
+    {
+        focus(m_edit);
+        VxTouchKeyboardKey *shift = m_keyboard->shiftKey();
+        tap(QStringLiteral("Shift"));
+        QVERIFY(m_keyboard->isShiftActive());
+        QTRY_VERIFY_WITH_TIMEOUT(shift->findChildren<QAbstractAnimation *>().isEmpty(), 5000);
+        QCOMPARE(shift->styleSheet(), QStringLiteral("background-color:rgb(90,90,90);"));
+        QCOMPARE(shift->color(), QColor(90, 90, 90));
+        // Another key typed under Shift ends it, and with it the look.
+        tap(QStringLiteral("Q"));
+        QVERIFY(!m_keyboard->isShiftActive());
+        QTRY_VERIFY_WITH_TIMEOUT(m_keyboard->key(QStringLiteral("Q"))->findChildren<QAbstractAnimation *>().isEmpty(), 5000);
+        QVERIFY(shift->styleSheet().isEmpty());
+        QVERIFY(m_keyboard->key(QStringLiteral("Q"))->styleSheet().isEmpty());
     }
 
     void slidingOffAKeyDoesNotType()

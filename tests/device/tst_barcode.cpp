@@ -114,11 +114,13 @@ void TestBarcode::testDevice_data()
     QTest::addColumn<QString>("spec"); // "<pty>" stands for the pseudo-terminal
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("info"); // on failure: the system's reason
     QTest::addColumn<bool>("sleepSent");
 
-    QTest::newRow("scanner there") << "<pty>" << -1 << "" << true;
-    QTest::newRow("no port letter") << "Q1" << -9902 << "Port geçişi yapılamadı Q1" << false;
-    QTest::newRow("missing line") << "S/nonexistent/ttyVX9" << -9902 << "Can't open S/nonexistent/ttyVX9" << false;
+    QTest::newRow("scanner there") << "<pty>" << -1 << "" << "" << true;
+    QTest::newRow("no port letter") << "Q1" << -9902 << "Port geçişi yapılamadı Q1" << "" << false;
+    QTest::newRow("missing line") << "S/nonexistent/ttyVX9" << -9902 << "Can't open S/nonexistent/ttyVX9"
+                                  << "No such file or directory" << false;
 }
 
 void TestBarcode::testDevice()
@@ -126,6 +128,7 @@ void TestBarcode::testDevice()
     QFETCH(QString, spec);
     QFETCH(int, code);
     QFETCH(QString, message);
+    QFETCH(QString, info);
     QFETCH(bool, sleepSent);
 
     PtyPair pty;
@@ -139,7 +142,7 @@ void TestBarcode::testDevice()
     if (code == -1)
         QCOMPARE(result->info, QStringLiteral("Veri aktarımı başarıyla tamamlandı. Port : %1").arg(spec));
     else
-        QVERIFY(result->info.isEmpty());
+        QCOMPARE(result->info, info);
     if (sleepSent)
         QCOMPARE(pty.waitForData("\x12"), QByteArray("\x12"));
     else

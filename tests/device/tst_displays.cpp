@@ -401,6 +401,13 @@ void TestDisplays::operatorTexts()
     const QByteArray bothSides = hex("1b3d311f240101") + totals + hex("1b3d311f240102") + balance
                                  + hex("1b3d321f240101") + totals + hex("1b3d321f240102") + balance;
     QCOMPARE(pty.waitForData(bothSides), bothSides);
+    pty.clearReceived();
+    // While a payment runs: the amount due on line 1, right-aligned like the other totals.
+    ipos.showPaymentInProgress(12345, 0, 0);
+    const QByteArray paying = hex("1b3d311f240101") + QByteArray("TOPLAM        123,45") + hex("1b3d311f240102")
+                              + c20("Odeme Isleniyor...") + hex("1b3d321f240101") + QByteArray("TOPLAM        123,45")
+                              + hex("1b3d321f240102") + c20("Odeme Isleniyor");
+    QCOMPARE(pty.waitForData(paying), paying);
 
     PtyPair pty2;
     QVERIFY(pty2.isReady());
@@ -409,12 +416,14 @@ void TestDisplays::operatorTexts()
     hengyu.showSubtotal(12345);
     QVERIFY(pty2.waitForContains("Ara Toplam:   123,45").contains(QByteArray("Ara Toplam:   123,45")));
     pty2.clearReceived();
-    hengyu.showPaymentInProgress(0, 0, 0);
+    hengyu.showPaymentInProgress(150000, 0, 0);
     const QByteArray payment = pty2.waitUntil([](const QByteArray &b) {
         return b.contains(c20("Odeme Isleniyor...")) && b.contains(c20("Odeme Isleniyor"));
     });
     QVERIFY(payment.contains(c20("Odeme Isleniyor...")));
     QVERIFY(payment.contains(c20("Odeme Isleniyor")));
+    QVERIFY(payment.contains("TOPLAM      1.500,00"));
+    QVERIFY(!payment.contains("todo"));
 }
 
 void TestDisplays::settingsTexts()
@@ -519,6 +528,7 @@ void TestDisplays::testDeviceFailures()
     std::unique_ptr<RDtoResult> missing(display.testDevice(QStringLiteral("S/nonexistent/ttyVFD"), false));
     QCOMPARE(missing->code, -9902);
     QCOMPARE(missing->message, QStringLiteral("Can't open S/nonexistent/ttyVFD"));
+    QCOMPARE(missing->info, QStringLiteral("No such file or directory"));
 
     std::unique_ptr<RDtoResult> badBaud(display.testDevice(QStringLiteral("SttyS3|fast"), false));
     QCOMPARE(badBaud->code, -9902);

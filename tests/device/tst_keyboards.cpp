@@ -82,6 +82,8 @@ private slots:
     void mainKey();
     void labelKeys_data();
     void labelKeys();
+    void labelKeyTables_data();
+    void labelKeyTables();
     void functionKeyNumber_data();
     void functionKeyNumber();
     void customerCards_data();
@@ -218,7 +220,7 @@ void TestKeyboards::labelKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("shift");
     QTest::addColumn<QString>("label");
-    for (const char *model : {"PC", "MPOS15"}) {
+    for (const char *model : {"PC", "IPOS", "MPOS15", "ESCORT"}) {
         QTest::addRow("%s A", model) << model << int(Qt::Key_A) << false << "Çay";
         QTest::addRow("%s Shift+A", model) << model << int(Qt::Key_A) << true << "Kahve";
         QTest::addRow("%s H", model) << model << int(Qt::Key_H) << false << "key8";
@@ -228,7 +230,14 @@ void TestKeyboards::labelKeys_data()
         QTest::addRow("%s R is no label", model) << model << int(Qt::Key_R) << false << "";
         QTest::addRow("%s digit", model) << model << int(Qt::Key_1) << false << "";
     }
-    QTest::newRow("HENGYU has none") << "HENGYU" << int(Qt::Key_A) << false << "";
+    QTest::newRow("TOSHIBA D") << "TOSHIBA" << int(Qt::Key_D) << false << "Çay";
+    QTest::newRow("TOSHIBA Shift+D") << "TOSHIBA" << int(Qt::Key_D) << true << "Kahve";
+    QTest::newRow("TOSHIBA Shift+F6") << "TOSHIBA" << int(Qt::Key_F6) << true << "key32";
+    QTest::newRow("TOSHIBA A is a sale key") << "TOSHIBA" << int(Qt::Key_A) << false << "";
+    QTest::newRow("TOSHIBA F is a function key") << "TOSHIBA" << int(Qt::Key_F) << false << "";
+    QTest::newRow("HENGYU A") << "HENGYU" << int('A') << false << "Çay";
+    QTest::newRow("HENGYU o") << "HENGYU" << int('o') << false << "key32";
+    QTest::newRow("HENGYU m is its main key") << "HENGYU" << int('m') << false << "";
 }
 
 void TestKeyboards::labelKeys()
@@ -245,6 +254,37 @@ void TestKeyboards::labelKeys()
     auto keyboard = makeKeyboard(model);
     const QKeyEvent event = press(key, shift ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(keyboard->keyLabel(&event), label);
+}
+
+// Every model maps its own keys to all 32 label settings, one key each, and none of them is also
+// one of the model's sale keys or function keys.
+void TestKeyboards::labelKeyTables_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const char *model : {"PC", "IPOS", "MPOS15", "MPOS16", "TOSHIBA", "HENGYU", "ESCORT"})
+        QTest::newRow(model) << model;
+}
+
+void TestKeyboards::labelKeyTables()
+{
+    QFETCH(QString, model);
+    for (int n = 1; n <= 32; ++n)
+        m_settings.set(QStringLiteral("labelKey%1").arg(n), QStringLiteral("k%1").arg(n));
+    auto keyboard = makeKeyboard(model);
+    auto *base = dynamic_cast<BaseKeyboard *>(keyboard.get());
+    QVERIFY(base);
+    QSet<int> numbers;
+    for (const BaseKeyboard::LabelKey &label : base->layout().labelKeys) {
+        const QKeyEvent event = press(label.key.key, label.key.required);
+        QCOMPARE(keyboard->keyLabel(&event), QStringLiteral("k%1").arg(label.number));
+        numbers.insert(label.number);
+        for (int position = 8; position <= 42; ++position)
+            QVERIFY2(!base->matches(position, &event), qPrintable(QStringLiteral("position %1").arg(position)));
+        QCOMPARE(keyboard->functionKeyNumber(&event), 0);
+    }
+    QCOMPARE(numbers.size(), 32);
+    QCOMPARE(*std::min_element(numbers.cbegin(), numbers.cend()), 1);
+    QCOMPARE(*std::max_element(numbers.cbegin(), numbers.cend()), 32);
 }
 
 void TestKeyboards::functionKeyNumber_data()

@@ -28,6 +28,9 @@ private slots:
 
     void tcpSetup_data();
     void tcpSetup();
+    void tcpSpecForms_data();
+    void tcpSpecForms();
+    void tcpHostColonPortConnects();
     void tcpWriteAndRead();
     void tcpReconnectAfterPeerDropped();
     void tcpPeerClosesMidStream();
@@ -216,6 +219,51 @@ void TestPorts::tcpSetup()
     }
     QCOMPARE(ip.isDefined(), !spec.isEmpty());
     QVERIFY(!ip.writeWait("x", QStringLiteral("INIT")));
+}
+
+void TestPorts::tcpSpecForms_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::newRow("host alone") << "192.168.1.50" << true << "192.168.1.50" << 80;
+    QTest::newRow("semicolon") << "192.168.1.50;9100" << true << "192.168.1.50" << 9100;
+    QTest::newRow("colon") << "192.168.1.50:9100" << true << "192.168.1.50" << 9100;
+    QTest::newRow("name and colon") << "printer.local:9100" << true << "printer.local" << 9100;
+    QTest::newRow("blanks around") << " kasa ; 9100 " << true << "kasa" << 9100;
+    QTest::newRow("bare IPv6 address") << "fd00::5" << true << "fd00::5" << 80;
+    QTest::newRow("IPv6 in brackets with port") << "[fd00::5]:9100" << true << "fd00::5" << 9100;
+    QTest::newRow("IPv6 with semicolon") << "fd00::5;9100" << true << "fd00::5" << 9100;
+    QTest::newRow("colon without port") << "192.168.1.50:" << false << "" << 0;
+    QTest::newRow("colon without host") << ":9100" << false << "" << 0;
+    QTest::newRow("colon and no number") << "192.168.1.50:abc" << false << "" << 0;
+    QTest::newRow("colon and port too big") << "192.168.1.50:65536" << false << "" << 0;
+    QTest::newRow("bracket not closed") << "[fd00::5:9100" << false << "" << 0;
+}
+
+void TestPorts::tcpSpecForms()
+{
+    QFETCH(QString, spec);
+    QFETCH(bool, valid);
+    QString host;
+    quint16 port = 0;
+    QCOMPARE(IpPort::parseSpec(spec, &host, &port), valid);
+    if (valid) {
+        QTEST(host, "host");
+        QTEST(int(port), "port");
+    }
+}
+
+void TestPorts::tcpHostColonPortConnects()
+{
+    TcpPeer peer;
+    IpPort ip;
+    QVERIFY(ip.setup(QStringLiteral("127.0.0.1:%1").arg(peer.port()), 5000, false));
+    QCOMPARE(ip.tcpPort(), peer.port());
+    QVERIFY(ip.open());
+    QVERIFY(ip.writeWait("\x1b\x40", QStringLiteral("INIT")));
+    QCOMPARE(peer.waitForBytes(2), QByteArray("\x1b\x40"));
 }
 
 void TestPorts::tcpWriteAndRead()

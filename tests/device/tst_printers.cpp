@@ -3,7 +3,9 @@
 #include "device/printergenericthermal.h"
 #include "device/printeribm4610.h"
 #include "device/printerstarsp298.h"
+#include "main/appsettings.h"
 #include "support/dialoganswerer.h"
+#include "support/logcapture.h"
 #include "support/ptypair.h"
 #include "support/tcppeer.h"
 #include "support/testsettings.h"
@@ -96,10 +98,14 @@ private slots:
     void genericStatusChunks();
     void genericDrawerBeepAndTestPage();
     void genericConstructionAsksStatus();
+    void portFromHandEditedSettings_data();
+    void portFromHandEditedSettings();
 
     void epsonText_data();
     void epsonText();
     void epsonRollJob();
+    void rollPagesDoNotWaitForPaperThatStays_data();
+    void rollPagesDoNotWaitForPaperThatStays();
     void epsonSlipJobWaitsForSlipRemoval();
     void epsonStatusChunks_data();
     void epsonStatusChunks();
@@ -331,6 +337,31 @@ void TestPrinters::genericConstructionAsksStatus()
     QVERIFY(!printer.status().received);
 }
 
+// An installer edits the settings file by hand; there ";" starts a comment unless quoted.
+void TestPrinters::portFromHandEditedSettings_data()
+{
+    QTest::addColumn<QString>("line"); // %1: the peer's port
+    QTest::newRow("host:port") << "printerPort=T127.0.0.1:%1";
+    QTest::newRow("quoted host;port") << "printerPort=\"T127.0.0.1;%1\"";
+}
+
+void TestPrinters::portFromHandEditedSettings()
+{
+    QFETCH(QString, line);
+    TestSettings settings;
+    TcpPeer peer;
+    peer.addReply(hex("100401"), hex("16"));
+    AppSettings::instance()->sync(); // nothing pending may overwrite the edit
+    QFile file(AppSettings::instance()->fileName());
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral("[General]\n%1\n").arg(line.arg(peer.port())).toUtf8());
+    file.close();
+    AppSettings::instance()->sync();
+    PrinterGenericThermal printer(nullptr, QString());
+    QCOMPARE(peer.waitForData(hex("100401")), hex("100401"));
+}
+
 // ---- Epson TM-H6000III ------------------------------------------------------------------------
 
 void TestPrinters::epsonText_data()
@@ -365,6 +396,40 @@ void TestPrinters::epsonRollJob()
                                 + "-------\n" + hex("1B6401") + hex("1B6404 1D560149");
     QCOMPARE(peer.waitForData(expected), expected);
     QCOMPARE(log.events, (QStringList{"start 1/1", "spooled 1", "sent"}));
+}
+
+// A roll is never taken out: once the printer says its paper is fine, the next page follows at
+// once. The driver logs the wait it had left after each page ("page finished <page> <left ms>").
+void TestPrinters::rollPagesDoNotWaitForPaperThatStays_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("epson answers paper present") << "epson" << hex("100404") << hex("12");
+    QTest::newRow("epson reports its own status") << "epson" << hex("1D6174") << StatusPaper;
+    QTest::newRow("ibm answers paper present") << "ibm" << hex("100534") << hex("12");
+}
+
+void TestPrinters::rollPagesDoNotWaitForPaperThatStays()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, answer);
+    PtyPair pty;
+    QVERIFY2(pty.isReady(), qPrintable(pty.errorText()));
+    pty.addReply(request, answer);
+    std::unique_ptr<BasePrinter> printer;
+    if (model == QLatin1String("epson"))
+        printer.reset(new PrinterEpsonTMH6000III(nullptr, pty.deviceSpec(9600)));
+    else
+        printer.reset(new PrinterIbm4610(nullptr, pty.deviceSpec(9600)));
+    LogCapture log(vxlog::DebugLevel);
+    QStringList lines{"Fiş 1", "@CUT", "Fiş 2"};
+    QVERIFY(printer->printDocument(true, &lines));
+    const QStringList finished = log.texts().filter(QStringLiteral("page finished"));
+    QCOMPARE(finished.size(), 2);
+    for (const QString &text : finished)
+        QVERIFY2(text.endsWith(QLatin1String(" 2000")), qPrintable(text));
 }
 
 void TestPrinters::epsonSlipJobWaitsForSlipRemoval()

@@ -40,7 +40,12 @@ TestPrinterTestPage::Run TestPrinterTestPage::runProgram()
     // The messages are checked in the program's source language, not a translation of them.
     AppSettings::instance()->setValue(QStringLiteral("language"), QStringLiteral("en"));
     AppSettings::instance()->sync();
+    // As an installer runs it over SSH: no display at all.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(m_program, {QStringLiteral("--print-test-page")});
     Run run;
     if (!process.waitForFinished(60000)) {
@@ -49,8 +54,8 @@ TestPrinterTestPage::Run TestPrinterTestPage::runProgram()
         return run;
     }
     run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
 
@@ -63,7 +68,7 @@ void TestPrinterTestPage::printsOnConfiguredPrinter()
     settings.set("printerPort", peer.deviceSpec());
     const Run run = runProgram();
     QVERIFY2(run.code == 0, qPrintable(run.err));
-    QVERIFY(run.out.contains(QStringLiteral("Test page printed")));
+    QVERIFY(run.out.contains(QStringLiteral("Test sayfası %1 üzerinde yazdırıldı").arg(peer.deviceSpec())));
     const QByteArray expected = QByteArray::fromHex("100401 1B40 1D6115 1D2F00") + "Test A\n\nTest B\n\nTest C\n\n"
                                 + QByteArray::fromHex("9999 8080 9E9E 9898 A6A6 9A9A 0A0A")
                                 + QByteArray::fromHex("9494 8787 9F9F 8D8D A7A7 8181 0A0A")
@@ -77,10 +82,12 @@ void TestPrinterTestPage::failures_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no model") << "" << "" << 2 << "No printer configured";
-    QTest::newRow("unknown model") << "EPSON" << "T127.0.0.1;9100" << 2 << "No printer configured";
-    QTest::newRow("unusable port") << "GENERIC_THERMAL" << "X1" << 3 << "cannot be used";
-    QTest::newRow("printer not answering") << "IBM_4610" << "T127.0.0.1;1" << 1 << "could not be printed";
+    QTest::newRow("no model") << "" << "" << 2 << "Yapılandırılmış fiş yazıcısı yok";
+    QTest::newRow("unknown model") << "EPSON" << "T127.0.0.1;9100" << 2 << "Yapılandırılmış fiş yazıcısı yok";
+    QTest::newRow("unusable port") << "GENERIC_THERMAL" << "X1" << 3 << "Port geçişi yapılamadı X1";
+    // The port and the system's reason, not a failed print.
+    QTest::newRow("printer refusing the connection")
+        << "IBM_4610" << "T127.0.0.1;1" << 3 << "Can't open T127.0.0.1;1: Connection refused";
 }
 
 void TestPrinterTestPage::failures()
@@ -110,7 +117,7 @@ void TestPrinterTestPage::slipPrinterWithoutPaper()
     settings.set("printerPort", peer.deviceSpec());
     const Run run = runProgram();
     QCOMPARE(run.code, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("could not be printed")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("üzerinde yazdırılamadı")), qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("Yok!")), qPrintable(run.err));
     QCOMPARE(peer.waitForData(QByteArray::fromHex("04")), QByteArray::fromHex("04"));
 }

@@ -234,6 +234,12 @@ void TestScales::requestWeight_data()
     QTest::newRow("toledo") << "toledo" << QByteArray("W") << Chunks{"\x02" "00.", "750\r"} << 750 << -1;
     QTest::newRow("cas sends on its own")
         << "cas" << QByteArray() << Chunks{"g\r\nS  2.5", "00 kg\r\nS  2.", "500 kg\r\n"} << 2500 << -1;
+    // A frame without a weight ends the wait at once: true, with net and tare unknown.
+    QTest::newRow("ecolcd overload")
+        << "ecolcd" << QByteArray("$") << Chunks{QByteArray("NET:    -OVER-\r\nTARE:   0.000kg\r\n\0", 34)} << -1 << -1;
+    QTest::newRow("toledo overload") << "toledo" << QByteArray("W") << Chunks{"\x02" "-OVER-\r"} << -1 << -1;
+    QTest::newRow("cas overload") << "cas" << QByteArray() << Chunks{"S  -OVER- kg\r\n"} << -1 << -1;
+    QTest::newRow("cas dashes") << "cas" << QByteArray() << Chunks{"S  ------ kg\r\n"} << -1 << -1;
 }
 
 void TestScales::requestWeight()
@@ -317,8 +323,13 @@ void TestScales::testDevice_data()
     QTest::newRow("no port letter") << "X1" << QByteArray() << -9902 << "Port geçişi yapılamadı X1" << "";
     QTest::newRow("empty spec") << "" << QByteArray() << -9902 << "Port geçişi yapılamadı " << "";
     QTest::newRow("missing line") << "S/nonexistent/ttyVX9" << QByteArray() << -9902
-                                  << "Can't open S/nonexistent/ttyVX9" << "";
+                                  << "Can't open S/nonexistent/ttyVX9" << "No such file or directory";
     QTest::newRow("silent scale") << "<pty>" << QByteArray() << -9799 << "Zaman Aşımı" << "";
+    // An overloaded or unsettled scale answers at once, just without a weight.
+    QTest::newRow("overload") << "<pty>" << QByteArray("NET:    -OVER-\r\nTARE:   0.000kg\r\n\0", 34) << -9799
+                              << "Değer Okunamadı" << "";
+    QTest::newRow("dashes") << "<pty>" << QByteArray("NET:    ------\r\nTARE:   ------\r\n\0", 34) << -9799
+                            << "Değer Okunamadı" << "";
 }
 
 void TestScales::testDevice()

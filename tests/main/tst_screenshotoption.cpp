@@ -59,14 +59,17 @@ void TstScreenshotOption::saveReportsUnwritableFile()
 void TstScreenshotOption::program_data()
 {
     QTest::addColumn<QStringList>("extra");
-    QTest::newRow("start screen") << QStringList();
-    QTest::newRow("paused sale and menu") << QStringList{"--document", "1", "--menu"};
+    QTest::addColumn<bool>("display"); // false: no display and no platform chosen, as over SSH
+    QTest::newRow("start screen") << QStringList() << true;
+    QTest::newRow("paused sale and menu") << QStringList{"--document", "1", "--menu"} << true;
+    QTest::newRow("no display") << QStringList() << false;
 }
 
 // The real program, as the README's screenshots are made.
 void TstScreenshotOption::program()
 {
     QFETCH(QStringList, extra);
+    QFETCH(bool, display);
     const QString binary = qEnvironmentVariable("VX_BINARY_DIR") + QStringLiteral("/voxenta");
     if (!QFileInfo::exists(binary))
         QSKIP("voxenta is not built");
@@ -74,7 +77,12 @@ void TstScreenshotOption::program()
     const QString file = dir.path() + QStringLiteral("/shot.png");
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+    }
     // Leak checking stays on for the program; Qt's own gesture recognizers live until exit.
     QFile suppressions(dir.path() + QStringLiteral("/lsan.supp"));
     QVERIFY(suppressions.open(QIODevice::WriteOnly));

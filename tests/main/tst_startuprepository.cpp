@@ -13,6 +13,9 @@
 #include "support/shareddatabase.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QtTest>
@@ -103,6 +106,50 @@ private slots:
         auto *label = page.findChild<QLabel *>(QStringLiteral("lbRepositoryProblem"));
         QVERIFY(label);
         QCOMPARE(label->text(), repositoryProblem());
+    }
+
+    // "voxenta --load-sample-catalogue" for the configured database, as an installer runs it.
+    void sampleCatalogueCommand_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("new database") << 0 << 1 << 0 << "Örnek katalog yüklendi: 82 ürün.";
+        QTest::newRow("catalogue not empty") << 0 << 2 << 1 << "Katalog boş değil";
+        QTest::newRow("client terminal") << 11 << 1 << 1 << "repositoryType 11";
+    }
+    void sampleCatalogueCommand()
+    {
+        QFETCH(int, type);
+        QFETCH(int, runs);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        {
+            QSettings settings(home.filePath(QStringLiteral(".config/voxenta/morvane.conf")), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("repositoryType"), type);
+            // The file lives under /voxenta; this name leads out of it into the test's folder.
+            settings.setValue(QStringLiteral("databaseName"), QStringLiteral("..") + home.filePath(QStringLiteral("db")));
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Over SSH: no display at all.
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        QProcess voxenta;
+        voxenta.setProcessEnvironment(environment);
+        for (int run = 0; run < runs; ++run) {
+            voxenta.start(qEnvironmentVariable("VX_BINARY_DIR") + QStringLiteral("/voxenta"),
+                          {QStringLiteral("--load-sample-catalogue")});
+            QVERIFY(voxenta.waitForFinished(120000));
+        }
+        const QString out = QString::fromUtf8(voxenta.readAllStandardOutput() + voxenta.readAllStandardError());
+        QCOMPARE(voxenta.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(voxenta.exitCode(), exitCode);
+        QVERIFY2(out.contains(said), qPrintable(out));
     }
 
     void driverOfAnotherTypeLeavesNoRepository()

@@ -71,7 +71,7 @@ void TestTestDevice::deviceTests_data()
                            << QByteArray("NET:    1.250kg\r\nTARE:   0.100kg\r\n\0", 35) << -1
                            << "Ölçülen değerler: Net=1250 , Dara=100" << "" << QByteArray("$");
     QTest::newRow("scale not configured") << "scale" << Settings{} << QByteArray() << -9799 << ""
-                                          << "No scale configured: \"scaleModel\" is \"\"" << QByteArray();
+                                          << "Yapılandırılmış terazi yok: \"scaleModel\" değeri \"\"" << QByteArray();
     QTest::newRow("barcode") << "barcode" << Settings{{"barcodeModel", "PERKON_PS4200"}, {"barcodePort", "<pty>"}}
                              << QByteArray() << -1 << "Veri aktarımı başarıyla tamamlandı. Port : <pty>" << ""
                              << QByteArray("\x12");
@@ -84,13 +84,20 @@ void TestTestDevice::deviceTests_data()
         << "drawer" << Settings{{"cashDrawerModel", "CASHDRAWER_IBM_SUREPOS500"}} << QByteArray() << -9902 << ""
         << "Cant open port" << QByteArray();
     QTest::newRow("printer") << "printer" << Settings{{"printerModel", "GENERIC_THERMAL"}, {"printerPort", "<pty>"}}
-                             << QByteArray() << -1 << "Test page printed on <pty>" << "" << QByteArray("*");
-    QTest::newRow("printer unreachable")
+                             << QByteArray() << -1 << "Test sayfası <pty> üzerinde yazdırıldı" << "" << QByteArray("*");
+    // A port that does not open is a port problem, with the system's reason.
+    QTest::newRow("printer line missing")
         << "printer" << Settings{{"printerModel", "GENERIC_THERMAL"}, {"printerPort", "S/nonexistent/ttyVX9"}}
-        << QByteArray() << -9799 << "" << "The test page could not be printed on S/nonexistent/ttyVX9" << QByteArray();
+        << QByteArray() << -9902 << "No such file or directory" << "Can't open S/nonexistent/ttyVX9" << QByteArray();
+    QTest::newRow("printer refusing the connection")
+        << "printer" << Settings{{"printerModel", "IBM_4610"}, {"printerPort", "T127.0.0.1;1"}} << QByteArray() << -9902
+        << "Connection refused" << "Can't open T127.0.0.1;1" << QByteArray();
+    QTest::newRow("printer port spec unusable")
+        << "printer" << Settings{{"printerModel", "GENERIC_THERMAL"}, {"printerPort", "X1"}} << QByteArray() << -9902
+        << "" << "Port geçişi yapılamadı X1" << QByteArray();
     QTest::newRow("bill printer on the receipt printer's port")
         << "billprinter" << Settings{{"billPrinterModel", "GENERIC_THERMAL"}, {"printerPort", "<pty>"}} << QByteArray()
-        << -1 << "Test page printed on <pty>" << "" << QByteArray("*");
+        << -1 << "Test sayfası <pty> üzerinde yazdırıldı" << "" << QByteArray("*");
     QTest::newRow("keyboard without a port")
         << "keyboard" << Settings{{"keyboardModel", "KEYBOARD_IPOS_S78B"}} << QByteArray() << -1
         << "Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok" << "" << QByteArray();
@@ -98,7 +105,7 @@ void TestTestDevice::deviceTests_data()
         << "keyboard" << Settings{{"keyboardModel", "KEYBOARD_HENGYU_S60D"}, {"vfdPort", "<pty>"}} << QByteArray() << -1
         << "Veri aktarımı başarıyla tamamlandı. Port : <pty>" << "" << QByteArray("*KEYBOARD");
     QTest::newRow("printer not configured") << "printer" << Settings{{"printerModel", "NONE"}} << QByteArray() << -9799
-                                            << "" << "No printer configured: \"printerModel\" is \"NONE\""
+                                            << "" << "Yapılandırılmış fiş yazıcısı yok: \"printerModel\" değeri \"NONE\""
                                             << QByteArray();
 }
 
@@ -176,14 +183,19 @@ void TestTestDevice::fromAShell()
     store.set(QStringLiteral("language"), QStringLiteral("en"));
     AppSettings::instance()->sync();
 
+    // As an installer runs it over SSH: no display at all.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
     QProcess voxenta;
+    voxenta.setProcessEnvironment(environment);
     voxenta.start(program, arguments);
     QVERIFY(voxenta.waitForFinished(60000));
     QCOMPARE(voxenta.exitStatus(), QProcess::NormalExit);
     QCOMPARE(voxenta.exitCode(), exitCode);
     QCOMPARE(QString::fromUtf8(voxenta.readAllStandardOutput()), output);
     if (exitCode == 2)
-        QVERIFY(voxenta.readAllStandardError().contains("--test-device needs one of"));
+        QVERIFY(voxenta.readAllStandardError().contains("--test-device şunlardan birini bekler"));
     if (exitCode == 0)
         QCOMPARE(pty.waitForData("\x07"), QByteArray("\x07"));
     else

@@ -1,9 +1,15 @@
 #include "main/theme.h"
 #include "main/themevariables.h"
+#include "main/vxcontent.h"
+#include "repository/repositorysettingsview.h"
+#include "support/logcapture.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+
+#include <limits>
 
 class TestTheme : public QObject
 {
@@ -32,6 +38,61 @@ private slots:
         QTest::newRow("hero at 12.5") << QVariant(12.5) << "fsHero" << 37.5;
         QTest::newRow("smallest at 12.5") << QVariant(12.5) << "fsSmallest" << 10.35;
         QTest::newRow("not a number") << QVariant("abc") << "fsBig" << 12.0;
+        // Outside 6 to 30 points the default base is used.
+        QTest::newRow("base 6 kept") << QVariant(6) << "fsNormal" << 6.0;
+        QTest::newRow("base 30 kept") << QVariant(30) << "fsHero" << 90.0;
+        QTest::newRow("base 0 is the default") << QVariant(0) << "fsNormal" << 10.0;
+        QTest::newRow("base 5.9 is the default") << QVariant(5.9) << "fsSmallest" << 7.85;
+        QTest::newRow("base 60 is the default") << QVariant(60) << "fsHero" << 30.0;
+        QTest::newRow("negative base is the default") << QVariant(-12) << "fsBig" << 12.0;
+        QTest::newRow("base nan is the default") << QVariant("nan") << "fsNormal" << 10.0;
+    }
+
+    void replacedFontBaseIsLoggedOnce()
+    {
+        TestSettings settings;
+        settings.set(QStringLiteral("fontBase"), 60);
+        LogCapture log;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(fontBase(), 10.0);
+        QCOMPARE(log.texts().filter(QStringLiteral("fontBase")).size(), 1);
+        QVERIFY(log.contains({QStringLiteral("fontBase"), QStringLiteral("60")}));
+    }
+
+    // Buttons on the pages of the content stack are at least a fingertip high, and a disabled
+    // one does not look like one that can be pressed.
+    void contentPageButtonsSuitAFinger()
+    {
+        TestSettings settings;
+        QVERIFY(applyTheme(*qApp));
+        VxContent content;
+        auto *page = new RepositorySettingsView;
+        content.addWidget(page);
+        content.setCurrentWidget(page);
+        content.resize(1000, 800);
+        content.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&content));
+        const QList<QPushButton *> buttons = page->findChildren<QPushButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (QPushButton *button : buttons) {
+            if (button->isVisible())
+                QVERIFY2(button->height() >= 44, qPrintable(QStringLiteral("%1 is %2 px high")
+                                                                .arg(button->objectName()).arg(button->height())));
+        }
+
+        auto *enabled = new QPushButton(QStringLiteral("Kaydet"), page);
+        auto *disabled = new QPushButton(QStringLiteral("Kaydet"), page);
+        disabled->setEnabled(false);
+        for (QPushButton *button : {enabled, disabled}) {
+            button->resize(120, 44);
+            button->show();
+        }
+        // The button's own background, next to its left edge.
+        const QColor enabledLook = enabled->grab().toImage().pixelColor(4, 22);
+        const QColor disabledLook = disabled->grab().toImage().pixelColor(4, 22);
+        QVERIFY2(enabledLook != disabledLook, qPrintable(enabledLook.name()));
+        QVERIFY(disabledLook.lightness() < enabledLook.lightness());
+        qApp->setStyleSheet(QString());
     }
     void fontClasses()
     {

@@ -78,6 +78,8 @@ private slots:
     void missingDocumentShowsEmptySale();
     void menuToggleWithoutDocument();
     void menuToggleWithDocument();
+    void clockShowsWithoutDocumentAndMenu_data();
+    void clockShowsWithoutDocumentAndMenu();
     void veritabaniTwice();
     void kasaGirisAfterVeritabani();
     void closePage_data();
@@ -265,6 +267,40 @@ void TstVxMainWindow::menuToggleWithDocument()
     QVERIFY(!shown("lbVoxenta"));
     QVERIFY(!m_window->sidebar());
     QCOMPARE(child<QStackedWidget>("leftcontainer")->currentIndex(), 0);
+}
+
+// The clock shows exactly while no document is open and the menu is closed, however the cashier
+// got there.
+void TstVxMainWindow::clockShowsWithoutDocumentAndMenu_data()
+{
+    QTest::addColumn<QStringList>("steps"); // "open" the paused sale, "pause" it, toggle the "menu"
+    QTest::addColumn<bool>("clock");
+    QTest::newRow("start") << QStringList{} << true;
+    QTest::newRow("document open") << QStringList{"open"} << false;
+    QTest::newRow("document paused") << QStringList{"open", "pause"} << true;
+    QTest::newRow("menu opened and closed with a document, then paused")
+        << QStringList{"open", "menu", "menu", "pause"} << true;
+    QTest::newRow("paused while the menu is open") << QStringList{"open", "menu", "pause"} << false;
+    QTest::newRow("paused while the menu is open, then menu closed")
+        << QStringList{"open", "menu", "pause", "menu"} << true;
+    QTest::newRow("menu open") << QStringList{"menu"} << false;
+    QTest::newRow("document opened under the open menu, menu closed")
+        << QStringList{"menu", "open", "menu"} << false;
+}
+
+void TstVxMainWindow::clockShowsWithoutDocumentAndMenu()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, clock);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("open"))
+            m_window->showDocument(1);
+        else if (step == QLatin1String("pause"))
+            m_window->on_btPause_clicked();
+        else
+            menuButton()->toggle();
+    }
+    QCOMPARE(shown("frmSaat"), clock);
 }
 
 void TstVxMainWindow::veritabaniTwice()

@@ -1,9 +1,14 @@
+#include "main/appsettings.h"
 #include "main/scaledpixels.h"
+#include "main/theme.h"
 #include "main/vxsaleditemlistdelegate.h"
 #include "main/vxsaleditemlistview.h"
 #include "repository/rdtosaleditem.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
@@ -47,6 +52,9 @@ private slots:
     void twentyCharacterRule();
     void notesAddHeight();
     void zeroWidthUsesCache();
+    void quantityFitsOnOneLine_data();
+    void quantityFitsOnOneLine();
+    void newWidthMeasuresRowsAgain();
     void rightHalfTouchIgnored();
     void paintsOnlyMeasuredRows();
 
@@ -147,8 +155,9 @@ void TstVxSaledItemListView::rowHeights()
     QVERIFY(m.valid);
     QCOMPARE(m.nameHeight, 28);
     QCOMPARE(m.amountWidth, scaledPixels(100));
-    QCOMPARE(m.quantityWidth, scaledPixels(82));
-    QCOMPARE(m.nameWidth, 500 - scaledPixels(82) - scaledPixels(100) - 15);
+    QCOMPARE(m.quantityWidth, delegateOf(view)->quantityColumnWidth());
+    QVERIFY(m.quantityWidth >= scaledPixels(82));
+    QCOMPARE(m.nameWidth, 500 - m.quantityWidth - scaledPixels(100) - 15);
 }
 
 void TstVxSaledItemListView::twentyCharacterRule()
@@ -172,7 +181,7 @@ void TstVxSaledItemListView::twentyCharacterRule()
     hint(view, 1, 500);
     const VxSaledItemListDelegate::Measures m = delegate->measures(1);
     QCOMPARE(m.flagsWidth, scaledPixels(70));
-    QCOMPARE(m.nameWidth, 500 - scaledPixels(82) - scaledPixels(100) - scaledPixels(70) - 5 - 15);
+    QCOMPARE(m.nameWidth, 500 - m.quantityWidth - scaledPixels(100) - scaledPixels(70) - 5 - 15);
 }
 
 void TstVxSaledItemListView::notesAddHeight()
@@ -183,7 +192,7 @@ void TstVxSaledItemListView::notesAddHeight()
     view.setLines(&lines.list);
     const int height = hint(view, 0, 500).height();
     const VxSaledItemListDelegate::Measures m = delegateOf(view)->measures(0);
-    QCOMPARE(m.notesWidth, 500 - scaledPixels(82) - scaledPixels(100) + 5);
+    QCOMPARE(m.notesWidth, 500 - m.quantityWidth - scaledPixels(100) + 5);
     QVERIFY(m.notesHeight > 0);
     QCOMPARE(height, 28 + m.notesHeight + 7 + 20);
 }
@@ -199,6 +208,104 @@ void TstVxSaledItemListView::zeroWidthUsesCache()
     QCOMPARE(hint(view, 0, 400).height(), 67);
     QCOMPARE(hint(view, 0, 0, 33), QSize(0, 67));
     QCOMPARE(hint(view, 1, 0, 33).height(), 33); // row 1 not measured: the option's height
+}
+
+// The quantity column takes the widest quantity a line can have (five integer digits, the
+// separator, three decimals) without wrapping, in the theme's font at any base size.
+void TstVxSaledItemListView::quantityFitsOnOneLine_data()
+{
+    QTest::addColumn<double>("fontBase");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("default size, Turkish") << 10.0 << QLocale(QLocale::Turkish, QLocale::Turkey);
+    QTest::newRow("default size, English") << 10.0 << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("large") << 18.0 << QLocale(QLocale::Turkish, QLocale::Turkey);
+    QTest::newRow("small") << 7.0 << QLocale(QLocale::Russian, QLocale::RussianFederation);
+}
+
+void TstVxSaledItemListView::quantityFitsOnOneLine()
+{
+    QFETCH(double, fontBase);
+    QFETCH(QLocale, locale);
+    AppSettings::instance()->setValue(QStringLiteral("fontBase"), fontBase);
+    QVERIFY(applyTheme(*qApp, QStringLiteral("dark")));
+    QLocale::setDefault(locale);
+    Lines lines;
+    lines.add(QStringLiteral("Çay"))->quantity = 99999999;
+    VxSaledItemListView view;
+    view.setLines(&lines.list);
+    hint(view, 0, 500);
+    const int width = delegateOf(view)->measures(0).quantityWidth;
+    QCOMPARE(width, delegateOf(view)->quantityColumnWidth());
+
+    // A label styled like the delegate's own.
+    QLabel probe;
+    probe.setObjectName(QStringLiteral("saledItemList_quantity"));
+    probe.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    probe.setWordWrap(true);
+    probe.ensurePolished();
+    QStringList texts{VxSaledItemListDelegate::quantityText(3456), VxSaledItemListDelegate::quantityText(99999999)};
+    for (char digit = '0'; digit <= '9'; ++digit)
+        texts << QString(5, QLatin1Char(digit)) + locale.decimalPoint() + QString(3, QLatin1Char(digit));
+    for (const QString &text : texts) {
+        probe.setText(text);
+        QVERIFY2(probe.heightForWidth(width) == probe.heightForWidth(10000),
+                 qPrintable(QStringLiteral("%1 wraps at %2 px").arg(text).arg(width)));
+    }
+    qApp->setStyleSheet(QString());
+    AppSettings::instance()->remove(QStringLiteral("fontBase"));
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+}
+
+// After the list changes width (the sale window's left column narrows while a settings page is
+// open), every row is laid out as high as its wrapped name needs at the new width: no row's text
+// runs into the next row.
+void TstVxSaledItemListView::newWidthMeasuresRowsAgain()
+{
+    Lines lines;
+    QString name = QStringLiteral("Çay");
+    for (int i = 0; i < 8; ++i) {
+        lines.add(name, 1000, 900, i % 3 == 0 ? QStringLiteral("az şekerli, limonlu") : QString());
+        name += QStringLiteral(" bardakta demli");
+    }
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *view = new VxSaledItemListView(&column); // set up as the sale window's list
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    layout->addWidget(view);
+    view->setLines(&lines.list);
+    column.resize(740, 2000);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    QList<int> wideHeights;
+    for (int width : {740, 640, 740}) {
+        column.resize(width, 2000);
+        QCoreApplication::processEvents();
+        view->viewport()->repaint();
+        // What the rows need at this width, measured by a delegate that has seen no other width.
+        VxSaledItemListDelegate fresh(view);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, view->viewport()->width(), 0); // the width the list lays rows out in
+        QList<int> heights;
+        int top = 0;
+        for (int row = 0; row < lines.list.size(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            const int needed = fresh.sizeHint(option, index).height();
+            const QRect rect = view->visualRect(index);
+            QVERIFY2(rect.top() == top, qPrintable(QStringLiteral("row %1 at %2 px wide starts at %3, not %4")
+                                                       .arg(row).arg(width).arg(rect.top()).arg(top)));
+            QCOMPARE(rect.height(), needed);
+            QCOMPARE(delegateOf(*view)->measures(row).nameWidth, fresh.measures(row).nameWidth);
+            top += needed;
+            heights << needed;
+        }
+        if (width == 740 && wideHeights.isEmpty())
+            wideHeights = heights;
+        else if (width == 640)
+            QVERIFY2(heights != wideHeights, "the names should wrap differently at the two widths");
+    }
 }
 
 void TstVxSaledItemListView::rightHalfTouchIgnored()

@@ -225,7 +225,7 @@ void TestDevicesPage::printerTestPageThroughTheProgressDialog()
     QVERIFY2(!dialogTexts.isEmpty(), "the progress dialog was not shown");
     const QString shown = printer->resultLabel()->text();
     QVERIFY2(shown.startsWith(QStringLiteral("Başarılı")), qPrintable(shown));
-    QVERIFY(shown.contains(QStringLiteral("info: Test page printed on ") + peer.deviceSpec()));
+    QVERIFY(shown.contains(QStringLiteral("info: Test sayfası %1 üzerinde yazdırıldı").arg(peer.deviceSpec())));
 }
 
 void TestDevicesPage::pageGoesAwayWhileATestWaits()
