@@ -5,14 +5,18 @@
 #include "backoffice/pinpad.h"
 #include "device/deviceregistry.h"
 #include "main/appsettings.h"
+#include "main/salescreen.h"
 #include "main/vxmainwindow.h"
+#include "main/vxsaleditemlistview.h"
 #include "main/vxsidebar.h"
 #include "repository/repositoryfactory.h"
+#include "sale/saletoolbar.h"
 #include "support/backofficetill.h"
 #include "support/dialoganswerer.h"
 #include "support/pinanswerer.h"
 #include "support/ptypair.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -178,6 +182,47 @@ private slots:
         VX_OK(store.list(&list));
         CashierSession::instance()->cashiersChanged(list);
         QVERIFY(m_window->loginView());
+    }
+
+    // The sale screen rings up under the cashier who logged in on the pad, and a cashier's void
+    // needs a manager's PIN: a pad left alone voids nothing.
+    void saleScreenTakesTheCashier_data()
+    {
+        QTest::addColumn<QStringList>("pins");
+        QTest::addColumn<bool>("voided");
+        QTest::newRow("manager approves") << QStringList{ManagerPin} << true;
+        QTest::newRow("cashier's own pin, then left") << QStringList{CashierPin, QString()} << false;
+    }
+    void saleScreenTakesTheCashier()
+    {
+        QFETCH(QStringList, pins);
+        QFETCH(bool, voided);
+        BackofficeTill till(QStringLiteral("QSQLITE"));
+        QVERIFY(till.ready());
+        addStaff(till.repository());
+        startWindow();
+        QVERIFY(m_window->saleScreen());
+        type(CashierPin);
+        QVERIFY(!m_window->loginView());
+
+        m_window->saleScreen()->productTapped(QString::number(till.tea));
+        const RDtoSale *document = m_window->saleScreen()->sale()->document();
+        QVERIFY(document);
+        QCOMPARE(document->startedBy, QStringLiteral("Ayşe"));
+        QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("lbBelgeZamani"))->text().endsWith(QStringLiteral("Ayşe başlattı")));
+        QCOMPARE(SaleDatabase::scalar(QStringLiteral("select cashier_name || '/' || cashier_id from POS_DOCUMENT")),
+                 QStringLiteral("Ayşe/%1").arg(m_cashier.id));
+
+        auto *list = m_window->findChild<VxSaledItemListView *>(QStringLiteral("listSaledItems"));
+        const QRect rect = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(list->width() / 4, rect.center().y()));
+        QCOMPARE(list->selectedRows(), QList<int>{0});
+        PinAnswerer answerer(pins);
+        m_window->saleScreen()->toolBar()->findChild<QPushButton *>(QStringLiteral("btVoid"))->click();
+        QCOMPARE(answerer.pads(), 1);
+        QVERIFY(answerer.reasons().first().startsWith(QStringLiteral("Satır iptali")));
+        QCOMPARE(SaleDatabase::scalar(QStringLiteral("select count(*) from POS_DOCUMENT_LINE where voided=1")),
+                 voided ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // "Kapat": a manager's approval where cashiers are defined, a yes/no question, then the
