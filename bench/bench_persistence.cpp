@@ -4,6 +4,7 @@
 //   bench_persistence [rounds]
 // PostgreSQL is measured when VX_TEST_PG_HOST, _PORT, _USER and _PASSWORD name a server
 // (scripts/test starts one); its database "vxbench" is created and dropped.
+#include "benchdatabase.h"
 #include "core/connection.h"
 #include "data/parameterdao.h"
 #include "main/appsettings.h"
@@ -73,36 +74,14 @@ void openTime(const char *label, int rounds)
     std::printf("%-28s  open median %8.1f us\n", label, open.median());
 }
 
-bool adminExec(const QString &sql)
-{
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-admin"));
-        db.setHostName(qEnvironmentVariable("VX_TEST_PG_HOST"));
-        db.setPort(qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
-        db.setUserName(qEnvironmentVariable("VX_TEST_PG_USER"));
-        db.setPassword(qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
-        db.setDatabaseName(QStringLiteral("postgres"));
-        ok = db.open() && QSqlQuery(db).exec(sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(10, atoi(argv[1])) : 500;
+    BenchSettings keep;
     AppSettings *settings = AppSettings::instance();
-    const QVariantMap saved = [settings] {
-        QVariantMap map;
-        for (const QString &key : settings->allKeys())
-            map.insert(key, settings->value(key));
-        return map;
-    }();
 
     QTemporaryDir dir;
     Connection::setSqliteFolder(dir.path());
@@ -115,27 +94,10 @@ int main(int argc, char **argv)
         openTime(wal ? "SQLite, write-ahead log" : "SQLite, rollback journal", 50);
     }
 
-    if (!qEnvironmentVariableIsEmpty("VX_TEST_PG_HOST")) {
-        adminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbench WITH (FORCE)"));
-        if (adminExec(QStringLiteral("CREATE DATABASE vxbench"))) {
-            settings->setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
-            settings->setValue(QStringLiteral("databaseName"), QStringLiteral("vxbench"));
-            settings->setValue(QStringLiteral("databaseHost"), qEnvironmentVariable("VX_TEST_PG_HOST"));
-            settings->setValue(QStringLiteral("databasePort"), qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
-            settings->setValue(QStringLiteral("databaseUser"), qEnvironmentVariable("VX_TEST_PG_USER"));
-            settings->setValue(QStringLiteral("databasePass"), qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
-            Connection::reset();
-            measure("PostgreSQL (loopback)", rounds);
-            openTime("PostgreSQL (loopback)", 20);
-            Connection::reset();
-            adminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbench WITH (FORCE)"));
-        }
+    if (usePgDatabase(QStringLiteral("vxbench"))) {
+        measure("PostgreSQL (loopback)", rounds);
+        openTime("PostgreSQL (loopback)", 20);
+        dropPgDatabase(QStringLiteral("vxbench"));
     }
-    Connection::reset();
-
-    // The developer's own settings come back as they were.
-    settings->clear();
-    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
-        settings->setValue(it.key(), it.value());
     return 0;
 }

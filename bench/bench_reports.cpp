@@ -7,6 +7,7 @@
 #include "backoffice/cashierstore.h"
 #include "backoffice/pindigest.h"
 #include "backoffice/pinguard.h"
+#include "benchdatabase.h"
 #include "core/connection.h"
 #include "data/categorydao.h"
 #include "data/categoryentity.h"
@@ -59,11 +60,12 @@ bool exec(QSqlQuery &q, const QString &sql)
     return false;
 }
 
-// Statements of many rows at once: one round trip per few hundred rows.
+// Statements of many rows at once: one round trip per few hundred rows. Rows that refer to the
+// rows of another batch (lines to their documents) name it as parent: it is written first.
 class Batch
 {
 public:
-    Batch(QSqlQuery &q, const QString &head) : m_q(q), m_head(head) {}
+    Batch(QSqlQuery &q, const QString &head, Batch *parent = nullptr) : m_q(q), m_head(head), m_parent(parent) {}
     bool add(const QString &row)
     {
         m_rows << row;
@@ -73,6 +75,8 @@ public:
     {
         if (m_rows.isEmpty())
             return true;
+        if (m_parent && !m_parent->flush())
+            return false;
         const bool ok = exec(m_q, m_head + m_rows.join(QLatin1Char(',')));
         m_rows.clear();
         return ok;
@@ -81,6 +85,7 @@ public:
 private:
     QSqlQuery &m_q;
     QString m_head;
+    Batch *m_parent;
     QStringList m_rows;
 };
 
@@ -120,9 +125,11 @@ bool fillDay(int lines)
                                       "products_total,discount_total,net_of_vat_total,amount_due,paid_total,"
                                       "change_total) VALUES "));
     Batch lineRows(q, QStringLiteral("INSERT INTO POS_DOCUMENT_LINE (document_id,line_no,product_id,name,quantity,"
-                                     "unit_price,amount,discount,net_amount,net_of_vat,vat_rate,voided) VALUES "));
+                                     "unit_price,amount,discount,net_amount,net_of_vat,vat_rate,voided) VALUES "),
+                   &documents);
     Batch payments(q, QStringLiteral("INSERT INTO POS_PAYMENT (document_id,type_name,kind,amount,tendered,"
-                                     "change_amount,paid_at) VALUES "));
+                                     "change_amount,paid_at) VALUES "),
+                   &documents);
     const int receipts = lines / LinesPerReceipt;
     int receiptNo = 0;
     for (int d = 1; d <= receipts; ++d) {
@@ -132,6 +139,7 @@ bool fillDay(int lines)
                                  .arg(d % 60, 2, 10, QLatin1Char('0'))
                                  .arg((d * 7) % 60, 2, 10, QLatin1Char('0'));
         qint64 gross = 0, discount = 0;
+        QStringList receiptLines; // written after their document
         for (int l = 1; l <= LinesPerReceipt; ++l) {
             const int p = (d * 7 + l * 13) % Products;
             const qint32 price = 100 + 37 * p;
@@ -142,11 +150,10 @@ bool fillDay(int lines)
                 gross += price;
                 discount += lineDiscount;
             }
-            if (!lineRows.add(QStringLiteral("(%1,%2,%3,'Ürün %4',1000,%5,%5,%6,%7,%8,%9,%10)")
-                                  .arg(d).arg(l).arg(productIds[size_t(p)]).arg(p).arg(price).arg(lineDiscount)
-                                  .arg(price - lineDiscount).arg((price - lineDiscount) * 100 / (100 + vat)).arg(vat)
-                                  .arg(voided ? 1 : 0)))
-                return false;
+            receiptLines << QStringLiteral("(%1,%2,%3,'Ürün %4',1000,%5,%5,%6,%7,%8,%9,%10)")
+                                .arg(d).arg(l).arg(productIds[size_t(p)]).arg(p).arg(price).arg(lineDiscount)
+                                .arg(price - lineDiscount).arg((price - lineDiscount) * 100 / (100 + vat)).arg(vat)
+                                .arg(voided ? 1 : 0);
         }
         const qint64 due = gross - discount;
         if (!documents.add(QStringLiteral("(%1,1,%1,%2,1,16,%3,'%4',%5,'Kasiyer %6',%6,%7,%8,%9,%10,%11,%12)")
@@ -160,6 +167,10 @@ bool fillDay(int lines)
                                .arg(cancelled ? 0 : due)
                                .arg(cancelled || d % 2 ? 0 : 500)))
             return false;
+        for (const QString &line : receiptLines) {
+            if (!lineRows.add(line))
+                return false;
+        }
         if (cancelled)
             continue;
         // Every other receipt in cash with change; every third split between card and cash.
@@ -261,23 +272,6 @@ void measurePins(IRepository *repository, int rounds)
                 }));
 }
 
-bool adminExec(const QString &sql)
-{
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-admin"));
-        db.setHostName(qEnvironmentVariable("VX_TEST_PG_HOST"));
-        db.setPort(qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
-        db.setUserName(qEnvironmentVariable("VX_TEST_PG_USER"));
-        db.setPassword(qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
-        db.setDatabaseName(QStringLiteral("postgres"));
-        ok = db.open() && QSqlQuery(db).exec(sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -285,13 +279,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int lines = argc > 1 ? std::max(1000, atoi(argv[1])) : 100000;
     const int rounds = argc > 2 ? std::max(3, atoi(argv[2])) : 11;
+    BenchSettings keep;
     AppSettings *settings = AppSettings::instance();
-    const QVariantMap saved = [settings] {
-        QVariantMap map;
-        for (const QString &key : settings->allKeys())
-            map.insert(key, settings->value(key));
-        return map;
-    }();
 
     QTemporaryDir dir;
     Connection::setSqliteFolder(dir.path());
@@ -305,29 +294,12 @@ int main(int argc, char **argv)
         measurePins(&repository, rounds);
     }
 
-    if (!qEnvironmentVariableIsEmpty("VX_TEST_PG_HOST")) {
-        adminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbenchreports WITH (FORCE)"));
-        if (adminExec(QStringLiteral("CREATE DATABASE vxbenchreports"))) {
-            settings->setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
-            settings->setValue(QStringLiteral("databaseName"), QStringLiteral("vxbenchreports"));
-            settings->setValue(QStringLiteral("databaseHost"), qEnvironmentVariable("VX_TEST_PG_HOST"));
-            settings->setValue(QStringLiteral("databasePort"), qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
-            settings->setValue(QStringLiteral("databaseUser"), qEnvironmentVariable("VX_TEST_PG_USER"));
-            settings->setValue(QStringLiteral("databasePass"), qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
-            Connection::reset();
-            {
-                RPMainPGSql repository;
-                measureReports("PostgreSQL", &repository, lines, rounds);
-            }
-            Connection::reset();
-            adminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbenchreports WITH (FORCE)"));
+    if (usePgDatabase(QStringLiteral("vxbenchreports"))) {
+        {
+            RPMainPGSql repository;
+            measureReports("PostgreSQL", &repository, lines, rounds);
         }
+        dropPgDatabase(QStringLiteral("vxbenchreports"));
     }
-    Connection::reset();
-
-    // The developer's own settings come back as they were.
-    settings->clear();
-    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
-        settings->setValue(it.key(), it.value());
     return 0;
 }
