@@ -145,6 +145,9 @@ QSqlDatabase open(const QString &connectionName, const QString &driver, const QS
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (walMode)
             enableWriteAheadLog(db, problem);
+        // A day's reports group some 100,000 sale lines: with SQLite's default 2 MB page cache
+        // the sorter spills to temporary files and the Z report takes twice as long.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size=-16384"));
         beginTransaction(db, problem);
         return db;
     }
