@@ -52,20 +52,11 @@ class TstBackofficePages : public QObject
     Q_OBJECT
 
 private:
-    static void drivers()
-    {
-        QTest::addColumn<QString>("driver");
-        QTest::newRow("sqlite") << "QSQLITE";
-        QTest::newRow("postgresql") << "QPSQL";
-    }
+    static void drivers() { addDriverRows(); }
     // A manager (PIN 9753) and a cashier (2468), their keys made once for the whole test.
     void addStaff(IRepository *repository)
     {
-        for (RDtoCashier c : {m_manager, m_cashier}) {
-            c.id = 0;
-            VX_OK(repository->saveCashier(&c));
-            (c.isManager() ? m_manager : m_cashier).id = c.id;
-        }
+        VX_OK(storeStaff(repository, &m_manager, &m_cashier));
     }
     void logIn(const RDtoCashier &cashier) { CashierSession::instance()->logIn(cashier); }
     static qint64 expectedCash(IRepository *repository)
@@ -84,15 +75,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         qRegisterMetaType<RDtoCashMovement>();
         registerContentPages();
-        const QString salt = PinDigest::newSalt();
-        for (RDtoCashier *c : {&m_manager, &m_cashier}) {
-            const bool manager = c == &m_manager;
-            c->name = manager ? QStringLiteral("Müdür") : QStringLiteral("Ayşe");
-            c->role = manager ? RDtoCashier::Manager : RDtoCashier::Cashier;
-            c->pinSalt = salt;
-            c->pinIterations = PinDigest::Iterations;
-            c->pinKey = PinDigest::key(manager ? ManagerPin : CashierPin, salt, c->pinIterations);
-        }
+        makeStaff(&m_manager, ManagerPin, &m_cashier, CashierPin);
     }
     void cleanup()
     {

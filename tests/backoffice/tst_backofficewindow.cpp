@@ -42,12 +42,7 @@ class TstBackofficeWindow : public QObject
 private:
     void addStaff(IRepository *repository)
     {
-        for (RDtoCashier *c : {&m_manager, &m_cashier}) {
-            RDtoCashier stored = *c;
-            stored.id = 0;
-            VX_OK(repository->saveCashier(&stored));
-            c->id = stored.id;
-        }
+        VX_OK(storeStaff(repository, &m_manager, &m_cashier));
     }
     void startWindow()
     {
@@ -73,15 +68,7 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        const QString salt = PinDigest::newSalt();
-        for (RDtoCashier *c : {&m_manager, &m_cashier}) {
-            const bool manager = c == &m_manager;
-            c->name = manager ? QStringLiteral("Müdür") : QStringLiteral("Ayşe");
-            c->role = manager ? RDtoCashier::Manager : RDtoCashier::Cashier;
-            c->pinSalt = salt;
-            c->pinIterations = PinDigest::Iterations;
-            c->pinKey = PinDigest::key(manager ? ManagerPin : CashierPin, salt, c->pinIterations);
-        }
+        makeStaff(&m_manager, ManagerPin, &m_cashier, CashierPin);
     }
     void cleanup()
     {

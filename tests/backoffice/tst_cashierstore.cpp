@@ -38,12 +38,7 @@ class TstCashierStore : public QObject
     Q_OBJECT
 
 private:
-    static void drivers()
-    {
-        QTest::addColumn<QString>("driver");
-        QTest::newRow("sqlite") << "QSQLITE";
-        QTest::newRow("postgresql") << "QPSQL";
-    }
+    static void drivers() { addDriverRows(); }
 
     RDtoCashier m_manager;
 

@@ -333,12 +333,7 @@ class TstDayReports : public QObject
     Q_OBJECT
 
 private:
-    static void drivers()
-    {
-        QTest::addColumn<QString>("driver");
-        QTest::newRow("sqlite") << "QSQLITE";
-        QTest::newRow("postgresql") << "QPSQL";
-    }
+    static void drivers() { addDriverRows(); }
 
 private slots:
     void initTestCase()

@@ -1,7 +1,10 @@
 #include "support/backofficetill.h"
 
+#include "backoffice/pindigest.h"
 #include "repository/rpmainpgsql.h"
 #include "repository/rpsinglesqlite.h"
+
+#include <QtTest>
 
 BackofficeTill::BackofficeTill(const QString &driver)
     : db(driver)
@@ -50,4 +53,37 @@ qint32 BackofficeTill::sellForCash(qint32 productId, qint32 tillNumber)
         return -1;
     const qint32 due = s->amountDue();
     return s->pay(cash, due).isSuccess() ? due : -1;
+}
+
+void addDriverRows()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::newRow("sqlite") << "QSQLITE";
+    QTest::newRow("postgresql") << "QPSQL";
+}
+
+void makeStaff(RDtoCashier *manager, const QString &managerPin, RDtoCashier *cashier, const QString &cashierPin)
+{
+    const QString salt = PinDigest::newSalt();
+    for (RDtoCashier *c : {manager, cashier}) {
+        const bool isManager = c == manager;
+        c->name = isManager ? QStringLiteral("Müdür") : QStringLiteral("Ayşe");
+        c->role = isManager ? RDtoCashier::Manager : RDtoCashier::Cashier;
+        c->pinSalt = salt;
+        c->pinIterations = PinDigest::Iterations;
+        c->pinKey = PinDigest::key(isManager ? managerPin : cashierPin, salt, c->pinIterations);
+    }
+}
+
+RDtoResult storeStaff(IRepository *repository, RDtoCashier *manager, RDtoCashier *cashier)
+{
+    for (RDtoCashier *c : {manager, cashier}) {
+        RDtoCashier stored = *c;
+        stored.id = 0;
+        const RDtoResult result = repository->saveCashier(&stored);
+        if (!result.isSuccess())
+            return result;
+        c->id = stored.id;
+    }
+    return RDtoResult();
 }

@@ -41,6 +41,15 @@ private:
     std::map<qint32, std::unique_ptr<Sale>> m_sales;
 };
 
+// The two drivers as the rows of a test's data table: "sqlite" and "postgresql" in a column "driver".
+void addDriverRows();
+
+// A manager "Müdür" and a cashier "Ayşe" sharing one salt, as the cashier store keeps them.
+// Deriving their keys takes a while, so a test makes them once.
+void makeStaff(RDtoCashier *manager, const QString &managerPin, RDtoCashier *cashier, const QString &cashierPin);
+// Stores both as new cashiers and gives them their new ids.
+RDtoResult storeStaff(IRepository *repository, RDtoCashier *manager, RDtoCashier *cashier);
+
 // Fails the test when a result is not a success, with its message.
 #define VX_OK(call)                                                                                                    \
     do {                                                                                                               \
