@@ -37,12 +37,6 @@
 
 namespace Startup {
 
-namespace {
-constexpr double AutomaticScaling = -1;
-constexpr double MinScaleFactor = 0.5;
-constexpr double MaxScaleFactor = 4;
-} // namespace
-
 ScalingChoice scalingFor(double value)
 {
     ScalingChoice choice;

@@ -12,6 +12,9 @@ namespace Startup {
 // Display scaling as decided from "highDpiAndScale" (before the application object exists).
 // A factor outside 0.5 to 4 (or not a number) is replaced by the default, automatic scaling:
 // larger ones make the toolkit allocate huge buffers or crash, smaller ones unreadable text.
+constexpr double AutomaticScaling = -1;
+constexpr double MinScaleFactor = 0.5;
+constexpr double MaxScaleFactor = 4;
 struct ScalingChoice {
     bool autoScreenScaleFactor = false; // QT_AUTO_SCREEN_SCALE_FACTOR=1
     bool highDpiAttributes = false;     // AA_EnableHighDpiScaling + AA_UseHighDpiPixmaps

@@ -9,14 +9,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-namespace {
-constexpr double DefaultFontBase = 10;
-// Below this the smallest classes vanish (and a column with them); above it the window no
-// longer fits on the screen.
-constexpr double MinFontBase = 6;
-constexpr double MaxFontBase = 30;
-} // namespace
-
 double fontBase()
 {
     const double value = AppSettings::instance()->realValue(QStringLiteral("fontBase"), DefaultFontBase);

@@ -4,8 +4,14 @@
 
 class QApplication;
 
-// The base font size in points ("fontBase", default 10), read on every call. A value outside
-// 6 to 30 is logged and replaced by the default.
+// The range of "fontBase" in points: below it the smallest classes vanish (and a column with
+// them); above it the window no longer fits on the screen.
+constexpr double DefaultFontBase = 10;
+constexpr double MinFontBase = 6;
+constexpr double MaxFontBase = 30;
+
+// The base font size in points ("fontBase"), read on every call. A value outside the range is
+// logged and replaced by the default.
 double fontBase();
 // The size of a font-size class ("fsSmallest" ... "fsHero"; any other name is the base).
 double fontSizeForClass(const QString &name);

@@ -8,8 +8,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("PreferenceSettings", text); }
-
 bool isScale(double value)
 {
     return value == PreferenceSettings::AutomaticScale

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "main/startup.h"
+#include "main/theme.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,13 +11,16 @@
 // Most of them are read once at start-up; logLevel and tillNumber take effect at once.
 class PreferenceSettings
 {
+    Q_DECLARE_TR_FUNCTIONS(PreferenceSettings)
+
 public:
-    static constexpr double FontBaseMin = 6;
-    static constexpr double FontBaseMax = 30;
+    // The same ranges start-up applies, so the page never stores what start-up would replace.
+    static constexpr double FontBaseMin = MinFontBase;
+    static constexpr double FontBaseMax = MaxFontBase;
     // "highDpiAndScale": automatic, or a fixed factor within the range.
-    static constexpr double AutomaticScale = -1;
-    static constexpr double ScaleMin = 0.5;
-    static constexpr double ScaleMax = 4;
+    static constexpr double AutomaticScale = Startup::AutomaticScaling;
+    static constexpr double ScaleMin = Startup::MinScaleFactor;
+    static constexpr double ScaleMax = Startup::MaxScaleFactor;
     static constexpr int LogLevelMin = 0; // trace
     static constexpr int LogLevelMax = 6; // off
     static constexpr int TillNumberMin = 1;
@@ -21,7 +28,7 @@ public:
 
     QString language = QStringLiteral("tr");
     QString theme = QStringLiteral("dark");
-    double fontBase = 10;
+    double fontBase = DefaultFontBase;
     double highDpiAndScale = AutomaticScale;
     bool osdKeyboardEnabled = true;
     int navProductItemDisplayMode = 0; // 0 name, price and picture; 1 the name only

@@ -10,8 +10,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("UpdateSettings", text); }
-
 const QString BaseUrlKey = QStringLiteral("updateBaseUrl");
 const QString ScopeKey = QStringLiteral("updateScope");
 const QString CertificatesKey = QStringLiteral("trustedCertificates");

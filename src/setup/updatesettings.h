@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // The self-update settings of the "Entegrasyon" page as one value.
 class UpdateSettings
 {
+    Q_DECLARE_TR_FUNCTIONS(UpdateSettings)
+
 public:
     QString updateBaseUrl;       // empty: no update check
     QString updateScope;         // comma-separated scope names

@@ -23,15 +23,21 @@ struct Echo {
     QVariantMap headers;
     QByteArray body;
     bool valid = false;
+    QString problem; // why it is not valid, for the failure message
 };
 
 Echo echoOf(QNetworkReply *reply)
 {
     Echo echo;
-    if (!reply)
+    if (!reply) {
+        echo.problem = QStringLiteral("no answer in time");
         return echo;
-    const QJsonObject o = QJsonDocument::fromJson(reply->readAll()).object();
+    }
+    const QByteArray answer = reply->readAll();
+    const QJsonObject o = QJsonDocument::fromJson(answer).object();
     echo.valid = !o.isEmpty();
+    if (!echo.valid)
+        echo.problem = reply->errorString() + QStringLiteral(": ") + QString::fromUtf8(answer.left(200));
     echo.method = o.value(QStringLiteral("method")).toString();
     echo.headers = o.value(QStringLiteral("headers")).toObject().toVariantMap();
     echo.body = QByteArray::fromBase64(o.value(QStringLiteral("body")).toString().toLatin1());
@@ -209,7 +215,7 @@ private slots:
             echoOf(RestClient::soapRequest(true, url(QStringLiteral("echo")), QStringLiteral("x"), user, password,
                                            QStringLiteral("<a/>"), 10000))};
         for (const Echo &echo : echoes) {
-            QVERIFY(echo.valid);
+            QVERIFY2(echo.valid, qPrintable(echo.problem));
             QCOMPARE(echo.headers.contains(QStringLiteral("authorization")), !header.isEmpty());
             QCOMPARE(echo.headers.value(QStringLiteral("authorization")).toString(), header);
         }

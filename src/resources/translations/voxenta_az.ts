@@ -15,10 +15,6 @@
 <context>
     <name>BaseCallerID</name>
     <message>
-        <source>Can&apos;t open %1</source>
-        <translation>%1 açıla bilmir</translation>
-    </message>
-    <message>
         <source>Unknown Error</source>
         <translation>Naməlum xəta</translation>
     </message>
@@ -143,12 +139,428 @@ Try again?</source>
 %1
 Yenidən cəhd edilsin?</translation>
     </message>
+    <message>
+        <source>Veritabanı &quot;%1&quot; oluşturulamadı: %2</source>
+        <translation>&quot;%1&quot; verilənlər bazasını yaratmaq mümkün olmadı: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ContentPages</name>
+    <message>
+        <source>Veritabanı</source>
+        <translation>Verilənlər bazası</translation>
+    </message>
+    <message>
+        <source>Ayarlar</source>
+        <translation>Tənzimləmələr</translation>
+    </message>
+    <message>
+        <source>Satış</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödəniş</translation>
+    </message>
+    <message>
+        <source>Bekleyen Satışlar</source>
+        <translation>Gözlədilən satışlar</translation>
+    </message>
+    <message>
+        <source>Entegrasyon</source>
+        <translation>İnteqrasiya</translation>
+    </message>
+    <message>
+        <source>Bağlı Aygıtlar</source>
+        <translation>Qoşulmuş cihazlar</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation>Seçimlər</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRegistry</name>
     <message>
         <source>Default / Defined</source>
         <translation>Standart / Təyin edilmiş</translation>
+    </message>
+    <message>
+        <source>MPOS 15A</source>
+        <translation>MPOS 15A</translation>
+    </message>
+    <message>
+        <source>MPOS 16A</source>
+        <translation>MPOS 16A</translation>
+    </message>
+    <message>
+        <source>iPOS S78B</source>
+        <translation>iPOS S78B</translation>
+    </message>
+    <message>
+        <source>Hengyu S60D (göstergeli)</source>
+        <translation>Hengyu S60D (displeyli)</translation>
+    </message>
+    <message>
+        <source>Escort (göstergeli)</source>
+        <translation>Escort (displeyli)</translation>
+    </message>
+    <message>
+        <source>Toshiba 67 tuşlu</source>
+        <translation>Toshiba, 67 düyməli</translation>
+    </message>
+    <message>
+        <source>MPOS</source>
+        <translation>MPOS</translation>
+    </message>
+    <message>
+        <source>CD7220</source>
+        <translation>CD7220</translation>
+    </message>
+    <message>
+        <source>iPOS (klavyeli, iki gösterge)</source>
+        <translation>iPOS (klaviaturalı, iki displey)</translation>
+    </message>
+    <message>
+        <source>IBM SurePOS 500</source>
+        <translation>IBM SurePOS 500</translation>
+    </message>
+    <message>
+        <source>Possify PL100F</source>
+        <translation>Possify PL100F</translation>
+    </message>
+    <message>
+        <source>Inter Eco LCD</source>
+        <translation>Inter Eco LCD</translation>
+    </message>
+    <message>
+        <source>CAS ER Jr</source>
+        <translation>CAS ER Jr</translation>
+    </message>
+    <message>
+        <source>DL / Mettler Toledo 8300</source>
+        <translation>DL / Mettler Toledo 8300</translation>
+    </message>
+    <message>
+        <source>Genel ses modemi</source>
+        <translation>Ümumi səs modemi</translation>
+    </message>
+    <message>
+        <source>Hugin</source>
+        <translation>Hugin</translation>
+    </message>
+    <message>
+        <source>FMU (yalnızca kayıt)</source>
+        <translation>FMU (yalnız jurnala yazır)</translation>
+    </message>
+    <message>
+        <source>Yazıcıya bağlı çekmece</source>
+        <translation>Printerə qoşulmuş pul qutusu</translation>
+    </message>
+    <message>
+        <source>IBM SurePOS 500 (göstergenin portunda)</source>
+        <translation>IBM SurePOS 500 (displeyin portunda)</translation>
+    </message>
+    <message>
+        <source>Epson TM-H6000III</source>
+        <translation>Epson TM-H6000III</translation>
+    </message>
+    <message>
+        <source>IBM 4610</source>
+        <translation>IBM 4610</translation>
+    </message>
+    <message>
+        <source>Genel termal yazıcı</source>
+        <translation>Ümumi termal printer</translation>
+    </message>
+    <message>
+        <source>Inter INT295 (Star SP298)</source>
+        <translation>Inter INT295 (Star SP298)</translation>
+    </message>
+    <message>
+        <source>Perkon PS4200</source>
+        <translation>Perkon PS4200</translation>
+    </message>
+    <message>
+        <source>Hengyu klavyenin göstergesi</source>
+        <translation>Hengyu klaviaturasının displeyi</translation>
+    </message>
+    <message>
+        <source>Escort klavyenin göstergesi</source>
+        <translation>Escort klaviaturasının displeyi</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSection</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>Genişlik</source>
+        <translation>Genişlik</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Yoxla</translation>
+    </message>
+    <message>
+        <source>Göstergeli klavyeler müşteri göstergesinin portunu kullanır (boşsa SttyS3|9600); diğerleri bilgisayar klavyesi gibi bağlanır.</source>
+        <translation>Displeyli klaviaturalar müştəri displeyinin portundan istifadə edir (boşdursa, SttyS3|9600); digərləri kompüter klaviaturası kimi qoşulur.</translation>
+    </message>
+    <message>
+        <source>IBM SurePOS 500 çekmecesi müşteri göstergesinin portundan, yazıcıya bağlı çekmece fiş yazıcısından açılır.</source>
+        <translation>IBM SurePOS 500 pul qutusu müştəri displeyinin portundan, printerə qoşulmuş pul qutusu isə çek printerindən açılır.</translation>
+    </message>
+    <message>
+        <source>Port boş bırakılırsa fiş yazıcısının portu kullanılır.</source>
+        <translation>Port boş qalarsa, çek printerinin portu istifadə olunur.</translation>
+    </message>
+    <message>
+        <source>Göstergeli POS klavyeleri de bu portu kullanır.</source>
+        <translation>Displeyli POS klaviaturaları da bu portdan istifadə edir.</translation>
+    </message>
+    <message>
+        <source>Yok (bilgisayar klavyesi)</source>
+        <translation>Yoxdur (kompüter klaviaturası)</translation>
+    </message>
+    <message>
+        <source>Yok</source>
+        <translation>Yoxdur</translation>
+    </message>
+    <message>
+        <source>Tanınmayan model: %1</source>
+        <translation>Tanınmayan model: %1</translation>
+    </message>
+    <message>
+        <source>Model seçilmedi</source>
+        <translation>Model seçilməyib</translation>
+    </message>
+    <message>
+        <source>%1 sütun</source>
+        <translation>%1 sütun</translation>
+    </message>
+    <message>
+        <source>%1 sütun (küçük yazıda %2)</source>
+        <translation>%1 sütun (kiçik şriftdə %2)</translation>
+    </message>
+    <message>
+        <source>Test ediliyor...</source>
+        <translation>Yoxlanılır...</translation>
+    </message>
+    <message>
+        <source>Başarılı</source>
+        <translation>Uğurlu</translation>
+    </message>
+    <message>
+        <source>Başarısız</source>
+        <translation>Uğursuz</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettings</name>
+    <message>
+        <source>karşılama satırı %1</source>
+        <translation>salamlama sətri %1</translation>
+    </message>
+    <message>
+        <source>kapanış satırı %1</source>
+        <translation>vidalaşma sətri %1</translation>
+    </message>
+    <message>
+        <source>kasa kapalı satırı %1</source>
+        <translation>&quot;kassa bağlıdır&quot; sətri %1</translation>
+    </message>
+    <message>
+        <source>Fiş yazıcısı</source>
+        <translation>Çek printeri</translation>
+    </message>
+    <message>
+        <source>Fatura yazıcısı</source>
+        <translation>Hesab printeri</translation>
+    </message>
+    <message>
+        <source>Müşteri göstergesi</source>
+        <translation>Müştəri displeyi</translation>
+    </message>
+    <message>
+        <source>Para çekmecesi</source>
+        <translation>Pul qutusu</translation>
+    </message>
+    <message>
+        <source>Terazi</source>
+        <translation>Tərəzi</translation>
+    </message>
+    <message>
+        <source>Barkod okuyucu</source>
+        <translation>Barkod oxuyucu</translation>
+    </message>
+    <message>
+        <source>Arayan numara (Caller ID)</source>
+        <translation>Zəng edənin nömrəsi (Caller ID)</translation>
+    </message>
+    <message>
+        <source>POS klavyesi</source>
+        <translation>POS klaviaturası</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: port seçilmedi.</source>
+        <translation>%1: port seçilməyib.</translation>
+    </message>
+    <message>
+        <source>%1: bu gösterge POS klavyesinin üzerindedir; POS klavyesi olarak da %2 seçin.</source>
+        <translation>%1: bu displey POS klaviaturasının üzərindədir; POS klaviaturası kimi də %2 seçin.</translation>
+    </message>
+    <message>
+        <source>%1: bu çekmece müşteri göstergesinin portundan açılır; göstergenin portunu girin.</source>
+        <translation>%1: bu pul qutusu müştəri displeyinin portundan açılır; displeyin portunu daxil edin.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 karakter; gösterge %4 karakter gösterir ve satırı &quot;%5&quot; olarak keser. Satırı kısaltın.</source>
+        <translation>%1: %2 %3 simvoldur; displey %4 simvol göstərir və sətri &quot;%5&quot; kimi kəsir. Sətri qısaldın.</translation>
+    </message>
+    <message>
+        <source>%1: müşteri kartı ön eki 0 ile %2 arasında bir karakter kodu olmalı.</source>
+        <translation>%1: müştəri kartının prefiksi 0 ilə %2 arasında simvol kodu olmalıdır.</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Bağlı Aygıtlar</source>
+        <translation>Qoşulmuş cihazlar</translation>
+    </message>
+    <message>
+        <source>Fiş başlığı ve alt satırları</source>
+        <translation>Çekin başlığı və alt sətirləri</translation>
+    </message>
+    <message>
+        <source>Başlık 1</source>
+        <translation>Başlıq 1</translation>
+    </message>
+    <message>
+        <source>Başlık 2</source>
+        <translation>Başlıq 2</translation>
+    </message>
+    <message>
+        <source>Başlık 3</source>
+        <translation>Başlıq 3</translation>
+    </message>
+    <message>
+        <source>Başlık 4</source>
+        <translation>Başlıq 4</translation>
+    </message>
+    <message>
+        <source>Alt satır 1</source>
+        <translation>Alt sətir 1</translation>
+    </message>
+    <message>
+        <source>Alt satır 2</source>
+        <translation>Alt sətir 2</translation>
+    </message>
+    <message>
+        <source>Gösterge satırları</source>
+        <translation>Displey sətirləri</translation>
+    </message>
+    <message>
+        <source>Donanım akış denetimi (RTS/CTS)</source>
+        <translation>Aparat axın nəzarəti (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Karşılama 1</source>
+        <translation>Salamlama 1</translation>
+    </message>
+    <message>
+        <source>Karşılama 2</source>
+        <translation>Salamlama 2</translation>
+    </message>
+    <message>
+        <source>Kapanış 1</source>
+        <translation>Vidalaşma 1</translation>
+    </message>
+    <message>
+        <source>Kapanış 2</source>
+        <translation>Vidalaşma 2</translation>
+    </message>
+    <message>
+        <source>Kasa kapalı 1</source>
+        <translation>Kassa bağlıdır 1</translation>
+    </message>
+    <message>
+        <source>Kasa kapalı 2</source>
+        <translation>Kassa bağlıdır 2</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>Klavye</source>
+        <translation>Klaviatura</translation>
+    </message>
+    <message>
+        <source>Müşteri kartı ön eki (karakter kodu)</source>
+        <translation>Müştəri kartının prefiksi (simvol kodu)</translation>
+    </message>
+    <message>
+        <source>Programlanabilir tuşların adları</source>
+        <translation>Proqramlaşdırılan düymələrin adları</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Yadda saxla</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Bir aygıt testi sürüyor; bittikten sonra kaydedin.</source>
+        <translation>Cihaz yoxlanılır; bitdikdən sonra yadda saxlayın.</translation>
+    </message>
+    <message>
+        <source>Kaydedildi; aygıtlar yeni ayarlarla kuruldu.</source>
+        <translation>Yadda saxlanıldı; cihazlar yeni tənzimləmələrlə quruldu.</translation>
+    </message>
+    <message>
+        <source>%1 açılamadı (port %2); satış ekranı onsuz çalışır.</source>
+        <translation>%1 açılmadı (port %2); satış ekranı onsuz işləyir.</translation>
+    </message>
+    <message>
+        <source>Gösterge satır başına %1 karakter gösterir.</source>
+        <translation>Displey hər sətirdə %1 simvol göstərir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; göstergede &quot;%2&quot; olarak kesilir.</source>
+        <translation>&quot;%1&quot; displeydə &quot;%2&quot; kimi kəsilir.</translation>
+    </message>
+    <message>
+        <source>ön ek yok</source>
+        <translation>prefiks yoxdur</translation>
+    </message>
+    <message>
+        <source>görünmeyen karakter</source>
+        <translation>görünməyən simvol</translation>
     </message>
 </context>
 <context>
@@ -172,6 +584,36 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>[İptal] tuşu Vazgeç, [Enter] tuşu Tamam</source>
         <translation>[Ləğv et] düyməsi imtina edir, [Enter] düyməsi təsdiqləyir</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerJob</name>
+    <message>
+        <source>Çekmece açılamadı</source>
+        <translation>Pul qutusu açılmadı</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Değer Giriniz</source>
+        <translation>Dəyəri daxil edin</translation>
+    </message>
+    <message>
+        <source>Yüzde (%)</source>
+        <translation>Faiz (%)</translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation>Məbləğ</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>İmtina</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -225,6 +667,149 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>IntegrationPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Entegrasyon</source>
+        <translation>İnteqrasiya</translation>
+    </message>
+    <message>
+        <source>REST sunucusu (ana terminal)</source>
+        <translation>REST serveri (əsas terminal)</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Vəziyyət</translation>
+    </message>
+    <message>
+        <source>Etkin oturumlar</source>
+        <translation>Aktiv sessiyalar</translation>
+    </message>
+    <message>
+        <source>Ayar dosyası</source>
+        <translation>Tənzimləmə faylı</translation>
+    </message>
+    <message>
+        <source>Yeniden başlat</source>
+        <translation>Yenidən başlat</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>Yeniləmə</translation>
+    </message>
+    <message>
+        <source>Güncelleme adresi</source>
+        <translation>Yeniləmə ünvanı</translation>
+    </message>
+    <message>
+        <source>örn. https://guncelleme.ornek/_update/</source>
+        <translation>məs. https://guncelleme.ornek/_update/</translation>
+    </message>
+    <message>
+        <source>Kapsam</source>
+        <translation>Əhatə</translation>
+    </message>
+    <message>
+        <source>virgülle ayrılmış adlar</source>
+        <translation>vergüllə ayrılmış adlar</translation>
+    </message>
+    <message>
+        <source>Güvenilen sertifikalar (PEM dosyası)</source>
+        <translation>Etibarlı sertifikatlar (PEM faylı)</translation>
+    </message>
+    <message>
+        <source>Şimdi kontrol et</source>
+        <translation>İndi yoxla</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Yadda saxla</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Kaydedildi; güncelleme ayarları sonraki kontrolde kullanılır.</source>
+        <translation>Yadda saxlanıldı; yeniləmə tənzimləmələri növbəti yoxlamada istifadə olunacaq.</translation>
+    </message>
+    <message>
+        <source>Bu terminal ana terminal değil; REST sunucusu yalnızca ana terminalde (PostgreSQL) çalışır.</source>
+        <translation>Bu terminal əsas terminal deyil; REST serveri yalnız əsas terminalda (PostgreSQL) işləyir.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Dinliyor</source>
+        <translation>Dinləyir</translation>
+    </message>
+    <message>
+        <source>Dinlemiyor: %1</source>
+        <translation>Dinləmir: %1</translation>
+    </message>
+    <message>
+        <source>REST sunucusu yeniden başlatıldı.</source>
+        <translation>REST serveri yenidən başladıldı.</translation>
+    </message>
+    <message>
+        <source>REST sunucusu yeniden başlatılamadı: %1</source>
+        <translation>REST serverini yenidən başlatmaq mümkün olmadı: %1</translation>
+    </message>
+    <message>
+        <source>Kontrol edilemedi: %1</source>
+        <translation>Yoxlamaq mümkün olmadı: %1</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm yok (mevcut sürüm %1).</source>
+        <translation>Yeni versiya yoxdur (cari versiya %1).</translation>
+    </message>
+    <message>
+        <source>Bulunan sürüm: %1 (mevcut sürüm %2).</source>
+        <translation>Tapılan versiya: %1 (cari versiya %2).</translation>
+    </message>
+    <message>
+        <source>Kritik sürüm: %1.</source>
+        <translation>Kritik versiya: %1.</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna soruluyor...</source>
+        <translation>Yeniləmə serverinə sorğu göndərilir...</translation>
+    </message>
+    <message>
+        <source>Kritik güncelleştirme yapılmadı; program bir sonraki açılışta yeniden soracak.</source>
+        <translation>Kritik yeniləmə edilmədi; proqram növbəti açılışda yenidən soruşacaq.</translation>
+    </message>
+    <message>
+        <source>%1 indiriliyor...</source>
+        <translation>%1 endirilir...</translation>
+    </message>
+    <message>
+        <source>Güncelleyici başlatıldı; program kapanıyor.</source>
+        <translation>Yeniləyici başladıldı; proqram bağlanır.</translation>
+    </message>
+    <message>
+        <source>Güncelleştirme başlatılamadı; program çalışmaya devam ediyor.</source>
+        <translation>Yeniləməni başlatmaq mümkün olmadı; proqram işləməyə davam edir.</translation>
+    </message>
+    <message>
+        <source>Güncelleştirme istenmedi.</source>
+        <translation>Yeniləmədən imtina edildi.</translation>
+    </message>
+</context>
+<context>
     <name>IpPort</name>
     <message>
         <source>Can&apos;t open %1, error code %2</source>
@@ -236,6 +821,320 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>PausedSalesPage</name>
+    <message>
+        <source>Bekleyen Satışlar</source>
+        <translation>Gözlədilən satışlar</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>[ Perakende ]</source>
+        <translation>[ Pərakəndə ]</translation>
+    </message>
+    <message>
+        <source>Bekleyen satış yok.</source>
+        <translation>Gözlədilən satış yoxdur.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentPage</name>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödəniş</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Kalan</source>
+        <translation>Qalan</translation>
+    </message>
+    <message>
+        <source>Ödenen</source>
+        <translation>Ödənilib</translation>
+    </message>
+    <message>
+        <source>Alınan tutar</source>
+        <translation>Alınan məbləğ</translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation>QALIQ</translation>
+    </message>
+    <message>
+        <source>Yeni Satış</source>
+        <translation>Yeni satış</translation>
+    </message>
+</context>
+<context>
+    <name>PortSpec</name>
+    <message>
+        <source>seri port seçilmedi.</source>
+        <translation>ardıcıl port seçilməyib.</translation>
+    </message>
+    <message>
+        <source>seri port adında &quot;|&quot; olamaz: &quot;%1&quot;.</source>
+        <translation>ardıcıl portun adında &quot;|&quot; ola bilməz: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>baud hızı 1 ile %1 arasında bir sayı olmalı (örneğin 9600), &quot;%2&quot; değil.</source>
+        <translation>baud sürəti 1 ilə %1 arasında ədəd olmalıdır (məsələn, 9600), &quot;%2&quot; yox.</translation>
+    </message>
+    <message>
+        <source>TCP için sunucu adı ya da IP adresi girilmedi.</source>
+        <translation>TCP üçün server adı və ya IP ünvanı daxil edilməyib.</translation>
+    </message>
+    <message>
+        <source>TCP sunucu adı geçersiz: &quot;%1&quot;.</source>
+        <translation>TCP server adı yanlışdır: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>TCP portu 1 ile 65535 arasında bir sayı olmalı, &quot;%1&quot; değil.</source>
+        <translation>TCP portu 1 ilə 65535 arasında ədəd olmalıdır, &quot;%1&quot; yox.</translation>
+    </message>
+    <message>
+        <source>Bluetooth adresi 00:11:22:33:44:55 biçiminde olmalı, &quot;%1&quot; değil.</source>
+        <translation>Bluetooth ünvanı 00:11:22:33:44:55 formatında olmalıdır, &quot;%1&quot; yox.</translation>
+    </message>
+</context>
+<context>
+    <name>PortSpecEdit</name>
+    <message>
+        <source>Yok</source>
+        <translation>Yoxdur</translation>
+    </message>
+    <message>
+        <source>Seri port</source>
+        <translation>Ardıcıl port</translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Sunucu ya da IP adresi</source>
+        <translation>Server və ya IP ünvanı</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Elle yazılmış</source>
+        <translation>Əl ilə yazılmış</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceSettings</name>
+    <message>
+        <source>Dil tr, az, ru, en ya da boş olmalı, &quot;%1&quot; değil.</source>
+        <translation>Dil tr, az, ru, en və ya boş olmalıdır, &quot;%1&quot; yox.</translation>
+    </message>
+    <message>
+        <source>Tema seçilmedi.</source>
+        <translation>Mövzu seçilməyib.</translation>
+    </message>
+    <message>
+        <source>Yazı boyu %1 ile %2 punto arasında olmalı, %3 değil.</source>
+        <translation>Şrift ölçüsü %1 ilə %2 punkt arasında olmalıdır, %3 yox.</translation>
+    </message>
+    <message>
+        <source>Ekran ölçeği otomatik (-1) ya da %1 ile %2 arasında olmalı, %3 değil.</source>
+        <translation>Ekran miqyası avtomatik (-1) və ya %1 ilə %2 arasında olmalıdır, %3 yox.</translation>
+    </message>
+    <message>
+        <source>Ürün kutusu görünümü 0 ya da 1 olmalı, %1 değil.</source>
+        <translation>Məhsul qutularının görünüşü 0 və ya 1 olmalıdır, %1 yox.</translation>
+    </message>
+    <message>
+        <source>Günlük düzeyi %1 ile %2 arasında olmalı, %3 değil.</source>
+        <translation>Jurnal səviyyəsi %1 ilə %2 arasında olmalıdır, %3 yox.</translation>
+    </message>
+    <message>
+        <source>Kasa numarası %1 ile %2 arasında olmalı, %3 değil.</source>
+        <translation>Kassa nömrəsi %1 ilə %2 arasında olmalıdır, %3 yox.</translation>
+    </message>
+    <message>
+        <source>dil</source>
+        <translation>dil</translation>
+    </message>
+    <message>
+        <source>tema</source>
+        <translation>mövzu</translation>
+    </message>
+    <message>
+        <source>yazı boyu</source>
+        <translation>şrift ölçüsü</translation>
+    </message>
+    <message>
+        <source>ekran ölçeği</source>
+        <translation>ekran miqyası</translation>
+    </message>
+    <message>
+        <source>ekran klavyesi</source>
+        <translation>ekran klaviaturası</translation>
+    </message>
+    <message>
+        <source>ürün kutuları</source>
+        <translation>məhsul qutuları</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation>Seçimlər</translation>
+    </message>
+    <message>
+        <source>Dil *</source>
+        <translation>Dil *</translation>
+    </message>
+    <message>
+        <source>Tema *</source>
+        <translation>Mövzu *</translation>
+    </message>
+    <message>
+        <source>Yazı boyu (punto) *</source>
+        <translation>Şrift ölçüsü (punkt) *</translation>
+    </message>
+    <message>
+        <source>Ekran ölçeği *</source>
+        <translation>Ekran miqyası *</translation>
+    </message>
+    <message>
+        <source>Otomatik</source>
+        <translation>Avtomatik</translation>
+    </message>
+    <message>
+        <source>Ekran klavyesi *</source>
+        <translation>Ekran klaviaturası *</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Açıq</translation>
+    </message>
+    <message>
+        <source>Ürün kutuları *</source>
+        <translation>Məhsul qutuları *</translation>
+    </message>
+    <message>
+        <source>Günlük düzeyi</source>
+        <translation>Jurnal səviyyəsi</translation>
+    </message>
+    <message>
+        <source>Kasa numarası</source>
+        <translation>Kassa nömrəsi</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>* işaretli ayarlar program yeniden başlatılınca geçerli olur; günlük düzeyi ve kasa numarası hemen.</source>
+        <translation>* ilə işarələnmiş tənzimləmələr proqram yenidən başladılanda qüvvəyə minir; jurnal səviyyəsi və kassa nömrəsi isə dərhal.</translation>
+    </message>
+    <message>
+        <source>Yeniden başlat</source>
+        <translation>Yenidən başlat</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Yadda saxla</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Azərbaycanca</source>
+        <translation>Azərbaycanca</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Çeviri yok (sistemin dili)</source>
+        <translation>Tərcümə yoxdur (sistemin dili)</translation>
+    </message>
+    <message>
+        <source>Ad, fiyat ve resim</source>
+        <translation>Ad, qiymət və şəkil</translation>
+    </message>
+    <message>
+        <source>Yalnızca ad</source>
+        <translation>Yalnız ad</translation>
+    </message>
+    <message>
+        <source>0 İz (trace)</source>
+        <translation>0 İz (trace)</translation>
+    </message>
+    <message>
+        <source>1 Ayrıntılı (debug)</source>
+        <translation>1 Ətraflı (debug)</translation>
+    </message>
+    <message>
+        <source>2 Bilgi</source>
+        <translation>2 Məlumat</translation>
+    </message>
+    <message>
+        <source>3 Uyarı</source>
+        <translation>3 Xəbərdarlıq</translation>
+    </message>
+    <message>
+        <source>4 Hata</source>
+        <translation>4 Xəta</translation>
+    </message>
+    <message>
+        <source>5 Ölümcül hata</source>
+        <translation>5 Ölümcül xəta</translation>
+    </message>
+    <message>
+        <source>6 Kapalı</source>
+        <translation>6 Söndürülüb</translation>
+    </message>
+    <message>
+        <source>%1 (programda yok)</source>
+        <translation>%1 (proqramda yoxdur)</translation>
+    </message>
+    <message>
+        <source>Kaydedildi.</source>
+        <translation>Yadda saxlanıldı.</translation>
+    </message>
+    <message>
+        <source>Kaydedildi. Yeniden başlatınca geçerli olacak: %1. &quot;Yeniden başlat&quot; ile şimdi başlatabilirsiniz.</source>
+        <translation>Yadda saxlanıldı. Yenidən başladandan sonra qüvvəyə minəcək: %1. &quot;Yenidən başlat&quot; ilə indi başlada bilərsiniz.</translation>
+    </message>
+    <message>
+        <source>Program yeniden başlatılamadı; bu oturum açık kalıyor.</source>
+        <translation>Proqramı yenidən başlatmaq mümkün olmadı; bu sessiya açıq qalır.</translation>
+    </message>
+</context>
+<context>
     <name>PrinterStarSp298</name>
     <message>
         <source>Kağıt</source>
@@ -244,6 +1143,103 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>Kağıt Yok!</source>
         <translation>Kağız yoxdur!</translation>
+    </message>
+</context>
+<context>
+    <name>RPBase</name>
+    <message>
+        <source>Veritabanına yazılamadı.</source>
+        <translation>Verilənlər bazasına yazmaq mümkün olmadı.</translation>
+    </message>
+    <message>
+        <source>Veritabanı hatası: %1</source>
+        <translation>Verilənlər bazası xətası: %1</translation>
+    </message>
+    <message>
+        <source>Satış açık değil.</source>
+        <translation>Satış açıq deyil.</translation>
+    </message>
+    <message>
+        <source>Satışın durumu değiştirilemez.</source>
+        <translation>Satışın vəziyyətini dəyişmək olmaz.</translation>
+    </message>
+    <message>
+        <source>Satışın durumu başka bir yerde değişmiş.</source>
+        <translation>Satışın vəziyyəti başqa yerdə dəyişdirilib.</translation>
+    </message>
+    <message>
+        <source>Satış başka bir yerde kapanmış.</source>
+        <translation>Satış başqa yerdə bağlanıb.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptBuilder</name>
+    <message>
+        <source>Tarih: %1</source>
+        <translation>Tarix: %1</translation>
+    </message>
+    <message>
+        <source>Saat: %1</source>
+        <translation>Saat: %1</translation>
+    </message>
+    <message>
+        <source>Fiş No: %1</source>
+        <translation>Çek No: %1</translation>
+    </message>
+    <message>
+        <source>Ref: %1</source>
+        <translation>Ref: %1</translation>
+    </message>
+    <message>
+        <source>Kasiyer: %1</source>
+        <translation>Kassir: %1</translation>
+    </message>
+    <message>
+        <source>Masa: %1</source>
+        <translation>Masa: %1</translation>
+    </message>
+    <message>
+        <source>Müşteri: %1</source>
+        <translation>Müştəri: %1</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Endirim</translation>
+    </message>
+    <message>
+        <source>ARA TOPLAM</source>
+        <translation>ARALIQ CƏM</translation>
+    </message>
+    <message>
+        <source>İNDİRİM</source>
+        <translation>ENDİRİM</translation>
+    </message>
+    <message>
+        <source>TOPLAM</source>
+        <translation>CƏMİ</translation>
+    </message>
+    <message>
+        <source>KDV %%1</source>
+        <translation>ƏDV %%1</translation>
+    </message>
+    <message>
+        <source>Matrah %1  KDV %2</source>
+        <translation>Baza %1  ƏDV %2</translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation>QALIQ</translation>
+    </message>
+    <message>
+        <source>YALNIZ: %1</source>
+        <translation>YALNIZ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptJob</name>
+    <message>
+        <source>Fiş yazdırılamadı</source>
+        <translation>Çeki çap etmək mümkün olmadı</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1352,359 @@ Yenidən cəhd edilsin?</translation>
         <source>Schema created.</source>
         <translation>Sxem yaradıldı.</translation>
     </message>
+    <message>
+        <source>Veritabanı Adı</source>
+        <translation>Verilənlər bazasının adı</translation>
+    </message>
+    <message>
+        <source>Örnek katalog yükle</source>
+        <translation>Nümunə kataloqu yüklə</translation>
+    </message>
+    <message>
+        <source>Örnek katalog</source>
+        <translation>Nümunə kataloq</translation>
+    </message>
+    <message>
+        <source>Önce veritabanını hazırlayın (Create Schema): örnek katalog bir veritabanına yüklenir.</source>
+        <translation>Əvvəlcə verilənlər bazasını hazırlayın (Sxem yarat): nümunə kataloq verilənlər bazasına yüklənir.</translation>
+    </message>
+    <message>
+        <source>Örnek katalog yüklendi: %1 ürün.</source>
+        <translation>Nümunə kataloq yükləndi: %1 məhsul.</translation>
+    </message>
+</context>
+<context>
+    <name>Sale</name>
+    <message>
+        <source>Açık satış yok.</source>
+        <translation>Açıq satış yoxdur.</translation>
+    </message>
+    <message>
+        <source>Önce bir satır seçin.</source>
+        <translation>Əvvəlcə sətir seçin.</translation>
+    </message>
+    <message>
+        <source>Seçilen satır satışta yok.</source>
+        <translation>Seçilmiş sətir satışda yoxdur.</translation>
+    </message>
+    <message>
+        <source>Satır tutarı çok büyük: en çok %1 olabilir.</source>
+        <translation>Sətir məbləği çox böyükdür: ən çox %1 ola bilər.</translation>
+    </message>
+    <message>
+        <source>Satış toplamı çok büyük: en çok %1 olabilir.</source>
+        <translation>Satışın cəmi çox böyükdür: ən çox %1 ola bilər.</translation>
+    </message>
+    <message>
+        <source>Açık satış okunamadı.</source>
+        <translation>Açıq satışı oxumaq mümkün olmadı.</translation>
+    </message>
+    <message>
+        <source>Ürün bulunamadı: %1</source>
+        <translation>Məhsul tapılmadı: %1</translation>
+    </message>
+    <message>
+        <source>Miktar sıfırdan büyük olmalı.</source>
+        <translation>Miqdar sıfırdan böyük olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Miktar en çok %1 olabilir.</source>
+        <translation>Miqdar ən çox %1 ola bilər.</translation>
+    </message>
+    <message>
+        <source>Ürünün fiyatı geçersiz: %1</source>
+        <translation>Məhsulun qiyməti yanlışdır: %1</translation>
+    </message>
+    <message>
+        <source>İndirim negatif olamaz.</source>
+        <translation>Endirim mənfi ola bilməz.</translation>
+    </message>
+    <message>
+        <source>İndirim yüzde 100&apos;ü aşamaz.</source>
+        <translation>Endirim 100 faizi keçə bilməz.</translation>
+    </message>
+    <message>
+        <source>Bu işlem için yetki gerekiyor.</source>
+        <translation>Bu əməliyyat üçün səlahiyyət lazımdır.</translation>
+    </message>
+    <message>
+        <source>İndirim satır tutarını aşamaz.</source>
+        <translation>Endirim sətir məbləğini keçə bilməz.</translation>
+    </message>
+    <message>
+        <source>Satışta ürün yok.</source>
+        <translation>Satışda məhsul yoxdur.</translation>
+    </message>
+    <message>
+        <source>İndirim satış tutarını aşamaz.</source>
+        <translation>Endirim satış məbləğini keçə bilməz.</translation>
+    </message>
+    <message>
+        <source>Not en çok %1 karakter olabilir.</source>
+        <translation>Qeyd ən çox %1 simvol ola bilər.</translation>
+    </message>
+    <message>
+        <source>Önce açık satışı bekletin ya da bitirin.</source>
+        <translation>Əvvəlcə açıq satışı gözlədin və ya bitirin.</translation>
+    </message>
+    <message>
+        <source>Bekleyen satış bulunamadı.</source>
+        <translation>Gözlədilən satış tapılmadı.</translation>
+    </message>
+    <message>
+        <source>Ödeme tutarı sıfır olamaz.</source>
+        <translation>Ödəniş məbləği sıfır ola bilməz.</translation>
+    </message>
+    <message>
+        <source>Ödeme tutarı negatif olamaz.</source>
+        <translation>Ödəniş məbləği mənfi ola bilməz.</translation>
+    </message>
+    <message>
+        <source>Satışın ödemesi tamam.</source>
+        <translation>Satış tam ödənilib.</translation>
+    </message>
+    <message>
+        <source>%1 ile kalan tutardan (%2) fazla ödeme alınamaz.</source>
+        <translation>%1 ilə qalan məbləğdən (%2) artıq ödəniş alına bilməz.</translation>
+    </message>
+    <message>
+        <source>Ödeme tamamlanmadı: kalan %1.</source>
+        <translation>Ödəniş tamamlanmadı: qalan %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDisplay</name>
+    <message>
+        <source>TOPLAM</source>
+        <translation>CƏMİ</translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation>QALIQ</translation>
+    </message>
+</context>
+<context>
+    <name>SaleInput</name>
+    <message>
+        <source>Miktar sayı olmalı: %1</source>
+        <translation>Miqdar ədəd olmalıdır: %1</translation>
+    </message>
+    <message>
+        <source>Miktar negatif olamaz.</source>
+        <translation>Miqdar mənfi ola bilməz.</translation>
+    </message>
+    <message>
+        <source>Miktar en çok üç ondalık basamak alır.</source>
+        <translation>Miqdarda vergüldən sonra ən çox üç rəqəm ola bilər.</translation>
+    </message>
+    <message>
+        <source>Miktar sıfır olamaz.</source>
+        <translation>Miqdar sıfır ola bilməz.</translation>
+    </message>
+    <message>
+        <source>Miktar en çok %1 olabilir.</source>
+        <translation>Miqdar ən çox %1 ola bilər.</translation>
+    </message>
+    <message>
+        <source>Tutar sayı olmalı: %1</source>
+        <translation>Məbləğ ədəd olmalıdır: %1</translation>
+    </message>
+    <message>
+        <source>Tutar negatif olamaz.</source>
+        <translation>Məbləğ mənfi ola bilməz.</translation>
+    </message>
+    <message>
+        <source>Tutar en çok iki ondalık basamak alır.</source>
+        <translation>Məbləğdə vergüldən sonra ən çox iki rəqəm ola bilər.</translation>
+    </message>
+    <message>
+        <source>Tutar en çok %1 olabilir.</source>
+        <translation>Məbləğ ən çox %1 ola bilər.</translation>
+    </message>
+    <message>
+        <source>Yüzde sayı olmalı: %1</source>
+        <translation>Faiz ədəd olmalıdır: %1</translation>
+    </message>
+    <message>
+        <source>Yüzde negatif olamaz.</source>
+        <translation>Faiz mənfi ola bilməz.</translation>
+    </message>
+    <message>
+        <source>Yüzde en çok iki ondalık basamak alır.</source>
+        <translation>Faizdə vergüldən sonra ən çox iki rəqəm ola bilər.</translation>
+    </message>
+    <message>
+        <source>İndirim yüzde 100&apos;ü aşamaz.</source>
+        <translation>Endirim 100 faizi keçə bilməz.</translation>
+    </message>
+    <message>
+        <source>Barkod boş.</source>
+        <translation>Barkod boşdur.</translation>
+    </message>
+    <message>
+        <source>Barkod geçersiz karakter içeriyor.</source>
+        <translation>Barkodda yanlış simvol var.</translation>
+    </message>
+    <message>
+        <source>Barkod çok uzun.</source>
+        <translation>Barkod çox uzundur.</translation>
+    </message>
+</context>
+<context>
+    <name>SaleScreen</name>
+    <message>
+        <source>Ürün bulunamadı: %1</source>
+        <translation>Məhsul tapılmadı: %1</translation>
+    </message>
+    <message>
+        <source>Tartıdan ağırlık okunamadı: elle girin.</source>
+        <translation>Tərəzidən çəki oxunmadı: əl ilə daxil edin.</translation>
+    </message>
+    <message>
+        <source>%1: ağırlık (%2)</source>
+        <translation>%1: çəki (%2)</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kq</translation>
+    </message>
+    <message>
+        <source>Önce bir satır seçin.</source>
+        <translation>Əvvəlcə sətir seçin.</translation>
+    </message>
+    <message>
+        <source>Miktar</source>
+        <translation>Miqdar</translation>
+    </message>
+    <message>
+        <source>Satış indirimi</source>
+        <translation>Satış endirimi</translation>
+    </message>
+    <message>
+        <source>Satır indirimi</source>
+        <translation>Sətir endirimi</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Qeyd</translation>
+    </message>
+    <message>
+        <source>Satış iptal edilsin mi?</source>
+        <translation>Satış ləğv edilsin?</translation>
+    </message>
+    <message>
+        <source>Bekleyen satış yok.</source>
+        <translation>Gözlədilən satış yoxdur.</translation>
+    </message>
+    <message>
+        <source>Kart ile ödeme türü tanımlı değil.</source>
+        <translation>Kartla ödəniş növü təyin edilməyib.</translation>
+    </message>
+    <message>
+        <source>Fiş</source>
+        <translation>Çek</translation>
+    </message>
+    <message>
+        <source>Tekrar dene</source>
+        <translation>Yenidən cəhd et</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Bağla</translation>
+    </message>
+</context>
+<context>
+    <name>SaleToolBar</name>
+    <message>
+        <source>Miktar</source>
+        <translation>Miqdar</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Endirim</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Qeyd</translation>
+    </message>
+    <message>
+        <source>Satış İndirimi</source>
+        <translation>Satış endirimi</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Ləğv et</translation>
+    </message>
+    <message>
+        <source>Barkod</source>
+        <translation>Barkod</translation>
+    </message>
+</context>
+<context>
+    <name>SampleCatalogue</name>
+    <message>
+        <source>Katalog okunamadı.</source>
+        <translation>Kataloqu oxumaq mümkün olmadı.</translation>
+    </message>
+    <message>
+        <source>Katalog boş değil: örnek katalog yalnızca boş bir kataloğa yüklenir.</source>
+        <translation>Kataloq boş deyil: nümunə kataloq yalnız boş kataloqa yüklənir.</translation>
+    </message>
+    <message>
+        <source>Kategori yazılamadı: %1</source>
+        <translation>Kateqoriyanı yazmaq mümkün olmadı: %1</translation>
+    </message>
+    <message>
+        <source>Grup yazılamadı: %1</source>
+        <translation>Qrupu yazmaq mümkün olmadı: %1</translation>
+    </message>
+    <message>
+        <source>Resim yazılamadı: %1</source>
+        <translation>Şəkli yazmaq mümkün olmadı: %1</translation>
+    </message>
+    <message>
+        <source>Ürün yazılamadı: %1</source>
+        <translation>Məhsulu yazmaq mümkün olmadı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>Veritabanı açılamadı.</source>
+        <translation>Verilənlər bazasını açmaq mümkün olmadı.</translation>
+    </message>
+    <message>
+        <source>Veritabanı kilitlenemedi: %1</source>
+        <translation>Verilənlər bazasını kilidləmək mümkün olmadı: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanının şema sürümü okunamadı.</source>
+        <translation>Verilənlər bazasının sxem versiyasını oxumaq mümkün olmadı.</translation>
+    </message>
+    <message>
+        <source>Veritabanı bu programdan yeni (şema sürümü %1, program en çok %2 sürümünü tanıyor). Veritabanına dokunulmadı; lütfen programı güncelleyin.</source>
+        <translation>Verilənlər bazası bu proqramdan yenidir (sxem versiyası %1, proqram ən çox %2 versiyasını tanıyır). Verilənlər bazasına toxunulmadı; zəhmət olmasa, proqramı yeniləyin.</translation>
+    </message>
+    <message>
+        <source>Veritabanı %1 sürümüne yükseltilemedi.</source>
+        <translation>Verilənlər bazasını %1 versiyasına yüksəltmək mümkün olmadı.</translation>
+    </message>
+    <message>
+        <source>Program sürümü veritabanına yazılamadı.</source>
+        <translation>Proqram versiyasını verilənlər bazasına yazmaq mümkün olmadı.</translation>
+    </message>
+    <message>
+        <source>Şema sürümü veritabanına yazılamadı.</source>
+        <translation>Sxem versiyasını verilənlər bazasına yazmaq mümkün olmadı.</translation>
+    </message>
+    <message>
+        <source>Veritabanı değişiklikleri kaydedilemedi (%1).</source>
+        <translation>Verilənlər bazasındakı dəyişiklikləri yadda saxlamaq mümkün olmadı (%1).</translation>
+    </message>
 </context>
 <context>
     <name>SerialPort</name>
@@ -365,45 +1714,87 @@ Yenidən cəhd edilsin?</translation>
     </message>
 </context>
 <context>
+    <name>SetupPages</name>
+    <message>
+        <source>Kaydedilmedi:</source>
+        <translation>Yadda saxlanılmadı:</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
-        <source>No printer configured: &quot;printerModel&quot; is &quot;%1&quot;</source>
-        <translation>Printer təyin edilməyib: &quot;printerModel&quot; dəyəri &quot;%1&quot;</translation>
+        <source>Veritabanı türü (%1) bu kasa türüne uymuyor (%2 gerekli).</source>
+        <translation>Verilənlər bazasının növü (%1) bu kassa növünə uyğun deyil (%2 lazımdır).</translation>
     </message>
     <message>
-        <source>The printer port &quot;%1&quot; cannot be used</source>
-        <translation>Printer portu &quot;%1&quot; istifadə edilə bilmir</translation>
+        <source>Veritabanı açılamadı (%1, &quot;%2&quot;).</source>
+        <translation>Verilənlər bazasını açmaq mümkün olmadı (%1, &quot;%2&quot;).</translation>
     </message>
     <message>
-        <source>The test page could not be printed on &quot;%1&quot;</source>
-        <translation>Test səhifəsi &quot;%1&quot; üzərində çap edilə bilmədi</translation>
+        <source>Kayıtlı depo türü (%1) kurulamadı.</source>
+        <translation>Saxlanılmış növdə (%1) verilənlər anbarı qurulmadı.</translation>
     </message>
     <message>
-        <source>Test page printed on &quot;%1&quot;</source>
-        <translation>Test səhifəsi &quot;%1&quot; üzərində çap edildi</translation>
+        <source>Bu kasanın kendi veritabanı yok (repositoryType %1).</source>
+        <translation>Bu kassanın öz verilənlər bazası yoxdur (repositoryType %1).</translation>
+    </message>
+    <message>
+        <source>Örnek katalog yüklendi: %1 ürün.</source>
+        <translation>Nümunə kataloq yükləndi: %1 məhsul.</translation>
     </message>
 </context>
 <context>
     <name>TestDeviceOption</name>
     <message>
-        <source>--test-device needs one of: %1</source>
-        <translation>--test-device bunlardan birini tələb edir: %1</translation>
+        <source>çekmece</source>
+        <translation>pul qutusu</translation>
     </message>
     <message>
-        <source>No %1 configured: &quot;%2&quot; is &quot;%3&quot;</source>
-        <translation>Təyin edilmiş %1 yoxdur: &quot;%2&quot; dəyəri &quot;%3&quot;</translation>
+        <source>müşteri ekranı</source>
+        <translation>müştəri displeyi</translation>
     </message>
     <message>
-        <source>Can&apos;t open %1</source>
-        <translation>%1 açıla bilmir</translation>
+        <source>terazi</source>
+        <translation>tərəzi</translation>
     </message>
     <message>
-        <source>The test page could not be printed on %1</source>
-        <translation>Test səhifəsi %1 üzərində çap edilə bilmədi</translation>
+        <source>barkod okuyucu</source>
+        <translation>barkod oxuyucu</translation>
     </message>
     <message>
-        <source>Test page printed on %1</source>
-        <translation>Test səhifəsi %1 üzərində çap edildi</translation>
+        <source>arayan numara göstergesi</source>
+        <translation>zəng edənin nömrəsini göstərən cihaz</translation>
+    </message>
+    <message>
+        <source>fiş yazıcısı</source>
+        <translation>çek printeri</translation>
+    </message>
+    <message>
+        <source>adisyon yazıcısı</source>
+        <translation>hesab printeri</translation>
+    </message>
+    <message>
+        <source>klavye</source>
+        <translation>klaviatura</translation>
+    </message>
+    <message>
+        <source>--test-device şunlardan birini bekler: %1</source>
+        <translation>--test-device bunlardan birini gözləyir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Güncelleme adresi https:// ile (bu makine için http:// ile de) başlayan bir adres olmalı, &quot;%1&quot; değil.</source>
+        <translation>Yeniləmə ünvanı https:// ilə (bu kompüter üçün http:// ilə də) başlamalıdır, &quot;%1&quot; yox.</translation>
+    </message>
+    <message>
+        <source>Sertifika dosyası bulunamadı: &quot;%1&quot;.</source>
+        <translation>Sertifikat faylı tapılmadı: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sertifika dosyasında PEM biçiminde sertifika yok: &quot;%1&quot;.</source>
+        <translation>Sertifikat faylında PEM formatında sertifikat yoxdur: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +1816,22 @@ Mevcut Sürüm %2</source>
 Yenilənmə MÜTLƏQ edilməlidir.
 İndi edilsin?
 Cari versiya %2</translation>
+    </message>
+    <message>
+        <source>Güncelleme adresi (updateBaseUrl) girilmemiş</source>
+        <translation>Yeniləmə ünvanı (updateBaseUrl) daxil edilməyib</translation>
+    </message>
+    <message>
+        <source>Güncelleme adresi (updateBaseUrl) kabul edilmedi: yalnız https (bu makine için http) olabilir</source>
+        <translation>Yeniləmə ünvanı (updateBaseUrl) qəbul edilmədi: yalnız https (bu kompüter üçün http) ola bilər</translation>
+    </message>
+    <message>
+        <source>Güncelleme Sunucusuna Erişilemedi/Cevap Yok</source>
+        <translation>Yeniləmə serverinə qoşulmaq olmadı/Cavab yoxdur</translation>
+    </message>
+    <message>
+        <source>update.json dosyası geçersiz yada boş</source>
+        <translation>update.json faylı yanlışdır və ya boşdur</translation>
     </message>
 </context>
 <context>
@@ -517,6 +1924,10 @@ Cari versiya %2</translation>
     <message>
         <source>saat %1 %2 başlattı</source>
         <translation>saat %1 %2 başlatdı</translation>
+    </message>
+    <message>
+        <source>Katalog boş. Ürünleri Stok Kartları&apos;ndan girin ya da Ayarlar &gt; Veritabanı sayfasında &quot;Örnek katalog yükle&quot; ile örnek kafe kataloğunu yükleyin.</source>
+        <translation>Kataloq boşdur. Məhsulları &quot;Mal kartları&quot; bölməsində daxil edin və ya Tənzimləmələr &gt; Verilənlər bazası səhifəsində &quot;Nümunə kataloqu yüklə&quot; ilə nümunə kafe kataloqunu yükləyin.</translation>
     </message>
 </context>
 <context>

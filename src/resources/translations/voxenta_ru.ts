@@ -15,10 +15,6 @@
 <context>
     <name>BaseCallerID</name>
     <message>
-        <source>Can&apos;t open %1</source>
-        <translation>Не удаётся открыть %1</translation>
-    </message>
-    <message>
         <source>Unknown Error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
@@ -143,12 +139,428 @@ Try again?</source>
 %1
 Повторить попытку?</translation>
     </message>
+    <message>
+        <source>Veritabanı &quot;%1&quot; oluşturulamadı: %2</source>
+        <translation>Не удалось создать базу данных &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ContentPages</name>
+    <message>
+        <source>Veritabanı</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>Ayarlar</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Satış</source>
+        <translation>Продажа</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation>Оплата</translation>
+    </message>
+    <message>
+        <source>Bekleyen Satışlar</source>
+        <translation>Отложенные продажи</translation>
+    </message>
+    <message>
+        <source>Entegrasyon</source>
+        <translation>Интеграция</translation>
+    </message>
+    <message>
+        <source>Bağlı Aygıtlar</source>
+        <translation>Подключённые устройства</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation>Параметры</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRegistry</name>
     <message>
         <source>Default / Defined</source>
         <translation>По умолчанию / Задан</translation>
+    </message>
+    <message>
+        <source>MPOS 15A</source>
+        <translation>MPOS 15A</translation>
+    </message>
+    <message>
+        <source>MPOS 16A</source>
+        <translation>MPOS 16A</translation>
+    </message>
+    <message>
+        <source>iPOS S78B</source>
+        <translation>iPOS S78B</translation>
+    </message>
+    <message>
+        <source>Hengyu S60D (göstergeli)</source>
+        <translation>Hengyu S60D (с дисплеем)</translation>
+    </message>
+    <message>
+        <source>Escort (göstergeli)</source>
+        <translation>Escort (с дисплеем)</translation>
+    </message>
+    <message>
+        <source>Toshiba 67 tuşlu</source>
+        <translation>Toshiba, 67 клавиш</translation>
+    </message>
+    <message>
+        <source>MPOS</source>
+        <translation>MPOS</translation>
+    </message>
+    <message>
+        <source>CD7220</source>
+        <translation>CD7220</translation>
+    </message>
+    <message>
+        <source>iPOS (klavyeli, iki gösterge)</source>
+        <translation>iPOS (с клавиатурой, два дисплея)</translation>
+    </message>
+    <message>
+        <source>IBM SurePOS 500</source>
+        <translation>IBM SurePOS 500</translation>
+    </message>
+    <message>
+        <source>Possify PL100F</source>
+        <translation>Possify PL100F</translation>
+    </message>
+    <message>
+        <source>Inter Eco LCD</source>
+        <translation>Inter Eco LCD</translation>
+    </message>
+    <message>
+        <source>CAS ER Jr</source>
+        <translation>CAS ER Jr</translation>
+    </message>
+    <message>
+        <source>DL / Mettler Toledo 8300</source>
+        <translation>DL / Mettler Toledo 8300</translation>
+    </message>
+    <message>
+        <source>Genel ses modemi</source>
+        <translation>Обычный голосовой модем</translation>
+    </message>
+    <message>
+        <source>Hugin</source>
+        <translation>Hugin</translation>
+    </message>
+    <message>
+        <source>FMU (yalnızca kayıt)</source>
+        <translation>FMU (только запись в журнал)</translation>
+    </message>
+    <message>
+        <source>Yazıcıya bağlı çekmece</source>
+        <translation>Денежный ящик через принтер</translation>
+    </message>
+    <message>
+        <source>IBM SurePOS 500 (göstergenin portunda)</source>
+        <translation>IBM SurePOS 500 (на порту дисплея)</translation>
+    </message>
+    <message>
+        <source>Epson TM-H6000III</source>
+        <translation>Epson TM-H6000III</translation>
+    </message>
+    <message>
+        <source>IBM 4610</source>
+        <translation>IBM 4610</translation>
+    </message>
+    <message>
+        <source>Genel termal yazıcı</source>
+        <translation>Обычный термопринтер</translation>
+    </message>
+    <message>
+        <source>Inter INT295 (Star SP298)</source>
+        <translation>Inter INT295 (Star SP298)</translation>
+    </message>
+    <message>
+        <source>Perkon PS4200</source>
+        <translation>Perkon PS4200</translation>
+    </message>
+    <message>
+        <source>Hengyu klavyenin göstergesi</source>
+        <translation>Дисплей клавиатуры Hengyu</translation>
+    </message>
+    <message>
+        <source>Escort klavyenin göstergesi</source>
+        <translation>Дисплей клавиатуры Escort</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSection</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>Genişlik</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Göstergeli klavyeler müşteri göstergesinin portunu kullanır (boşsa SttyS3|9600); diğerleri bilgisayar klavyesi gibi bağlanır.</source>
+        <translation>Клавиатуры с дисплеем используют порт дисплея покупателя (если он пуст — SttyS3|9600); остальные подключаются как обычная клавиатура.</translation>
+    </message>
+    <message>
+        <source>IBM SurePOS 500 çekmecesi müşteri göstergesinin portundan, yazıcıya bağlı çekmece fiş yazıcısından açılır.</source>
+        <translation>Денежный ящик IBM SurePOS 500 открывается через порт дисплея покупателя, а ящик, подключённый к принтеру, — через принтер чеков.</translation>
+    </message>
+    <message>
+        <source>Port boş bırakılırsa fiş yazıcısının portu kullanılır.</source>
+        <translation>Если порт не указан, используется порт принтера чеков.</translation>
+    </message>
+    <message>
+        <source>Göstergeli POS klavyeleri de bu portu kullanır.</source>
+        <translation>Этот порт используют и POS-клавиатуры с дисплеем.</translation>
+    </message>
+    <message>
+        <source>Yok (bilgisayar klavyesi)</source>
+        <translation>Нет (обычная клавиатура)</translation>
+    </message>
+    <message>
+        <source>Yok</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Tanınmayan model: %1</source>
+        <translation>Неизвестная модель: %1</translation>
+    </message>
+    <message>
+        <source>Model seçilmedi</source>
+        <translation>Модель не выбрана</translation>
+    </message>
+    <message>
+        <source>%1 sütun</source>
+        <translation>Столбцов: %1</translation>
+    </message>
+    <message>
+        <source>%1 sütun (küçük yazıda %2)</source>
+        <translation>Столбцов: %1 (мелким шрифтом %2)</translation>
+    </message>
+    <message>
+        <source>Test ediliyor...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Başarılı</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Başarısız</source>
+        <translation>Неудачно</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettings</name>
+    <message>
+        <source>karşılama satırı %1</source>
+        <translation>строка приветствия %1</translation>
+    </message>
+    <message>
+        <source>kapanış satırı %1</source>
+        <translation>строка прощания %1</translation>
+    </message>
+    <message>
+        <source>kasa kapalı satırı %1</source>
+        <translation>строка &quot;касса закрыта&quot; %1</translation>
+    </message>
+    <message>
+        <source>Fiş yazıcısı</source>
+        <translation>Принтер чеков</translation>
+    </message>
+    <message>
+        <source>Fatura yazıcısı</source>
+        <translation>Принтер счетов</translation>
+    </message>
+    <message>
+        <source>Müşteri göstergesi</source>
+        <translation>Дисплей покупателя</translation>
+    </message>
+    <message>
+        <source>Para çekmecesi</source>
+        <translation>Денежный ящик</translation>
+    </message>
+    <message>
+        <source>Terazi</source>
+        <translation>Весы</translation>
+    </message>
+    <message>
+        <source>Barkod okuyucu</source>
+        <translation>Сканер штрихкодов</translation>
+    </message>
+    <message>
+        <source>Arayan numara (Caller ID)</source>
+        <translation>Определитель номера (Caller ID)</translation>
+    </message>
+    <message>
+        <source>POS klavyesi</source>
+        <translation>POS-клавиатура</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: port seçilmedi.</source>
+        <translation>%1: порт не выбран.</translation>
+    </message>
+    <message>
+        <source>%1: bu gösterge POS klavyesinin üzerindedir; POS klavyesi olarak da %2 seçin.</source>
+        <translation>%1: этот дисплей встроен в POS-клавиатуру; выберите %2 и в качестве POS-клавиатуры.</translation>
+    </message>
+    <message>
+        <source>%1: bu çekmece müşteri göstergesinin portundan açılır; göstergenin portunu girin.</source>
+        <translation>%1: этот ящик открывается через порт дисплея покупателя; укажите порт дисплея.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 karakter; gösterge %4 karakter gösterir ve satırı &quot;%5&quot; olarak keser. Satırı kısaltın.</source>
+        <translation>%1: %2 — %3 симв.; дисплей показывает %4 симв. и обрезает строку до &quot;%5&quot;. Сократите строку.</translation>
+    </message>
+    <message>
+        <source>%1: müşteri kartı ön eki 0 ile %2 arasında bir karakter kodu olmalı.</source>
+        <translation>%1: префикс карты клиента должен быть кодом символа от 0 до %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Bağlı Aygıtlar</source>
+        <translation>Подключённые устройства</translation>
+    </message>
+    <message>
+        <source>Fiş başlığı ve alt satırları</source>
+        <translation>Заголовок и нижние строки чека</translation>
+    </message>
+    <message>
+        <source>Başlık 1</source>
+        <translation>Заголовок 1</translation>
+    </message>
+    <message>
+        <source>Başlık 2</source>
+        <translation>Заголовок 2</translation>
+    </message>
+    <message>
+        <source>Başlık 3</source>
+        <translation>Заголовок 3</translation>
+    </message>
+    <message>
+        <source>Başlık 4</source>
+        <translation>Заголовок 4</translation>
+    </message>
+    <message>
+        <source>Alt satır 1</source>
+        <translation>Нижняя строка 1</translation>
+    </message>
+    <message>
+        <source>Alt satır 2</source>
+        <translation>Нижняя строка 2</translation>
+    </message>
+    <message>
+        <source>Gösterge satırları</source>
+        <translation>Строки дисплея</translation>
+    </message>
+    <message>
+        <source>Donanım akış denetimi (RTS/CTS)</source>
+        <translation>Аппаратное управление потоком (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Karşılama 1</source>
+        <translation>Приветствие 1</translation>
+    </message>
+    <message>
+        <source>Karşılama 2</source>
+        <translation>Приветствие 2</translation>
+    </message>
+    <message>
+        <source>Kapanış 1</source>
+        <translation>Прощание 1</translation>
+    </message>
+    <message>
+        <source>Kapanış 2</source>
+        <translation>Прощание 2</translation>
+    </message>
+    <message>
+        <source>Kasa kapalı 1</source>
+        <translation>Касса закрыта 1</translation>
+    </message>
+    <message>
+        <source>Kasa kapalı 2</source>
+        <translation>Касса закрыта 2</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>Klavye</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Müşteri kartı ön eki (karakter kodu)</source>
+        <translation>Префикс карты клиента (код символа)</translation>
+    </message>
+    <message>
+        <source>Programlanabilir tuşların adları</source>
+        <translation>Названия программируемых клавиш</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Bir aygıt testi sürüyor; bittikten sonra kaydedin.</source>
+        <translation>Идёт проверка устройства; сохраните после её завершения.</translation>
+    </message>
+    <message>
+        <source>Kaydedildi; aygıtlar yeni ayarlarla kuruldu.</source>
+        <translation>Сохранено; устройства перенастроены.</translation>
+    </message>
+    <message>
+        <source>%1 açılamadı (port %2); satış ekranı onsuz çalışır.</source>
+        <translation>Не удалось открыть: %1 (порт %2); экран продаж работает без него.</translation>
+    </message>
+    <message>
+        <source>Gösterge satır başına %1 karakter gösterir.</source>
+        <translation>Дисплей показывает %1 симв. в строке.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; göstergede &quot;%2&quot; olarak kesilir.</source>
+        <translation>&quot;%1&quot; на дисплее обрезается до &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>ön ek yok</source>
+        <translation>без префикса</translation>
+    </message>
+    <message>
+        <source>görünmeyen karakter</source>
+        <translation>невидимый символ</translation>
     </message>
 </context>
 <context>
@@ -172,6 +584,36 @@ Try again?</source>
     <message>
         <source>[İptal] tuşu Vazgeç, [Enter] tuşu Tamam</source>
         <translation>Клавиша [Отмена] отменяет, [Enter] подтверждает</translation>
+    </message>
+</context>
+<context>
+    <name>DrawerJob</name>
+    <message>
+        <source>Çekmece açılamadı</source>
+        <translation>Не удалось открыть денежный ящик</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Değer Giriniz</source>
+        <translation>Введите значение</translation>
+    </message>
+    <message>
+        <source>Yüzde (%)</source>
+        <translation>Процент (%)</translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Tamam</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -225,6 +667,149 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>IntegrationPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Entegrasyon</source>
+        <translation>Интеграция</translation>
+    </message>
+    <message>
+        <source>REST sunucusu (ana terminal)</source>
+        <translation>REST-сервер (главный терминал)</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Etkin oturumlar</source>
+        <translation>Активные сеансы</translation>
+    </message>
+    <message>
+        <source>Ayar dosyası</source>
+        <translation>Файл настроек</translation>
+    </message>
+    <message>
+        <source>Yeniden başlat</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Güncelleme</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Güncelleme adresi</source>
+        <translation>Адрес обновлений</translation>
+    </message>
+    <message>
+        <source>örn. https://guncelleme.ornek/_update/</source>
+        <translation>напр. https://guncelleme.ornek/_update/</translation>
+    </message>
+    <message>
+        <source>Kapsam</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>virgülle ayrılmış adlar</source>
+        <translation>имена через запятую</translation>
+    </message>
+    <message>
+        <source>Güvenilen sertifikalar (PEM dosyası)</source>
+        <translation>Доверенные сертификаты (файл PEM)</translation>
+    </message>
+    <message>
+        <source>Şimdi kontrol et</source>
+        <translation>Проверить сейчас</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Kaydedildi; güncelleme ayarları sonraki kontrolde kullanılır.</source>
+        <translation>Сохранено; настройки обновления будут применены при следующей проверке.</translation>
+    </message>
+    <message>
+        <source>Bu terminal ana terminal değil; REST sunucusu yalnızca ana terminalde (PostgreSQL) çalışır.</source>
+        <translation>Этот терминал не главный; REST-сервер работает только на главном терминале (PostgreSQL).</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Dinliyor</source>
+        <translation>Слушает</translation>
+    </message>
+    <message>
+        <source>Dinlemiyor: %1</source>
+        <translation>Не слушает: %1</translation>
+    </message>
+    <message>
+        <source>REST sunucusu yeniden başlatıldı.</source>
+        <translation>REST-сервер перезапущен.</translation>
+    </message>
+    <message>
+        <source>REST sunucusu yeniden başlatılamadı: %1</source>
+        <translation>Не удалось перезапустить REST-сервер: %1</translation>
+    </message>
+    <message>
+        <source>Kontrol edilemedi: %1</source>
+        <translation>Не удалось проверить: %1</translation>
+    </message>
+    <message>
+        <source>Yeni sürüm yok (mevcut sürüm %1).</source>
+        <translation>Новой версии нет (текущая версия %1).</translation>
+    </message>
+    <message>
+        <source>Bulunan sürüm: %1 (mevcut sürüm %2).</source>
+        <translation>Найдена версия: %1 (текущая версия %2).</translation>
+    </message>
+    <message>
+        <source>Kritik sürüm: %1.</source>
+        <translation>Критическая версия: %1.</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna soruluyor...</source>
+        <translation>Запрос к серверу обновлений...</translation>
+    </message>
+    <message>
+        <source>Kritik güncelleştirme yapılmadı; program bir sonraki açılışta yeniden soracak.</source>
+        <translation>Критическое обновление не выполнено; программа спросит снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>%1 indiriliyor...</source>
+        <translation>Загрузка %1...</translation>
+    </message>
+    <message>
+        <source>Güncelleyici başlatıldı; program kapanıyor.</source>
+        <translation>Программа обновления запущена; приложение закрывается.</translation>
+    </message>
+    <message>
+        <source>Güncelleştirme başlatılamadı; program çalışmaya devam ediyor.</source>
+        <translation>Не удалось запустить обновление; программа продолжает работу.</translation>
+    </message>
+    <message>
+        <source>Güncelleştirme istenmedi.</source>
+        <translation>Обновление отклонено.</translation>
+    </message>
+</context>
+<context>
     <name>IpPort</name>
     <message>
         <source>Can&apos;t open %1, error code %2</source>
@@ -236,6 +821,320 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>PausedSalesPage</name>
+    <message>
+        <source>Bekleyen Satışlar</source>
+        <translation>Отложенные продажи</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>[ Perakende ]</source>
+        <translation>[ Розница ]</translation>
+    </message>
+    <message>
+        <source>Bekleyen satış yok.</source>
+        <translation>Отложенных продаж нет.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentPage</name>
+    <message>
+        <source>Ödeme</source>
+        <translation>Оплата</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Kalan</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>Ödenen</source>
+        <translation>Оплачено</translation>
+    </message>
+    <message>
+        <source>Alınan tutar</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation>СДАЧА</translation>
+    </message>
+    <message>
+        <source>Yeni Satış</source>
+        <translation>Новая продажа</translation>
+    </message>
+</context>
+<context>
+    <name>PortSpec</name>
+    <message>
+        <source>seri port seçilmedi.</source>
+        <translation>последовательный порт не выбран.</translation>
+    </message>
+    <message>
+        <source>seri port adında &quot;|&quot; olamaz: &quot;%1&quot;.</source>
+        <translation>имя последовательного порта не может содержать &quot;|&quot;: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>baud hızı 1 ile %1 arasında bir sayı olmalı (örneğin 9600), &quot;%2&quot; değil.</source>
+        <translation>скорость (бод) должна быть числом от 1 до %1 (например, 9600), а не &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>TCP için sunucu adı ya da IP adresi girilmedi.</source>
+        <translation>для TCP не указано имя сервера или IP-адрес.</translation>
+    </message>
+    <message>
+        <source>TCP sunucu adı geçersiz: &quot;%1&quot;.</source>
+        <translation>недопустимое имя TCP-сервера: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>TCP portu 1 ile 65535 arasında bir sayı olmalı, &quot;%1&quot; değil.</source>
+        <translation>TCP-порт должен быть числом от 1 до 65535, а не &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Bluetooth adresi 00:11:22:33:44:55 biçiminde olmalı, &quot;%1&quot; değil.</source>
+        <translation>Bluetooth-адрес должен иметь вид 00:11:22:33:44:55, а не &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PortSpecEdit</name>
+    <message>
+        <source>Yok</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Seri port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Бод</translation>
+    </message>
+    <message>
+        <source>Sunucu ya da IP adresi</source>
+        <translation>Сервер или IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Elle yazılmış</source>
+        <translation>Задан вручную</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceSettings</name>
+    <message>
+        <source>Dil tr, az, ru, en ya da boş olmalı, &quot;%1&quot; değil.</source>
+        <translation>Язык должен быть tr, az, ru, en или пустым, а не &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tema seçilmedi.</source>
+        <translation>Тема не выбрана.</translation>
+    </message>
+    <message>
+        <source>Yazı boyu %1 ile %2 punto arasında olmalı, %3 değil.</source>
+        <translation>Размер шрифта должен быть от %1 до %2 пт, а не %3.</translation>
+    </message>
+    <message>
+        <source>Ekran ölçeği otomatik (-1) ya da %1 ile %2 arasında olmalı, %3 değil.</source>
+        <translation>Масштаб экрана должен быть автоматическим (-1) или от %1 до %2, а не %3.</translation>
+    </message>
+    <message>
+        <source>Ürün kutusu görünümü 0 ya da 1 olmalı, %1 değil.</source>
+        <translation>Вид плиток товаров должен быть 0 или 1, а не %1.</translation>
+    </message>
+    <message>
+        <source>Günlük düzeyi %1 ile %2 arasında olmalı, %3 değil.</source>
+        <translation>Уровень журнала должен быть от %1 до %2, а не %3.</translation>
+    </message>
+    <message>
+        <source>Kasa numarası %1 ile %2 arasında olmalı, %3 değil.</source>
+        <translation>Номер кассы должен быть от %1 до %2, а не %3.</translation>
+    </message>
+    <message>
+        <source>dil</source>
+        <translation>язык</translation>
+    </message>
+    <message>
+        <source>tema</source>
+        <translation>тема</translation>
+    </message>
+    <message>
+        <source>yazı boyu</source>
+        <translation>размер шрифта</translation>
+    </message>
+    <message>
+        <source>ekran ölçeği</source>
+        <translation>масштаб экрана</translation>
+    </message>
+    <message>
+        <source>ekran klavyesi</source>
+        <translation>экранная клавиатура</translation>
+    </message>
+    <message>
+        <source>ürün kutuları</source>
+        <translation>плитки товаров</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Tercihler</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Dil *</source>
+        <translation>Язык *</translation>
+    </message>
+    <message>
+        <source>Tema *</source>
+        <translation>Тема *</translation>
+    </message>
+    <message>
+        <source>Yazı boyu (punto) *</source>
+        <translation>Размер шрифта (пт) *</translation>
+    </message>
+    <message>
+        <source>Ekran ölçeği *</source>
+        <translation>Масштаб экрана *</translation>
+    </message>
+    <message>
+        <source>Otomatik</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Ekran klavyesi *</source>
+        <translation>Экранная клавиатура *</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Включена</translation>
+    </message>
+    <message>
+        <source>Ürün kutuları *</source>
+        <translation>Плитки товаров *</translation>
+    </message>
+    <message>
+        <source>Günlük düzeyi</source>
+        <translation>Уровень журнала</translation>
+    </message>
+    <message>
+        <source>Kasa numarası</source>
+        <translation>Номер кассы</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>* işaretli ayarlar program yeniden başlatılınca geçerli olur; günlük düzeyi ve kasa numarası hemen.</source>
+        <translation>Настройки со * вступают в силу после перезапуска программы; уровень журнала и номер кассы — сразу.</translation>
+    </message>
+    <message>
+        <source>Yeniden başlat</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Azərbaycanca</source>
+        <translation>Azərbaycanca</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Çeviri yok (sistemin dili)</source>
+        <translation>Без перевода (язык системы)</translation>
+    </message>
+    <message>
+        <source>Ad, fiyat ve resim</source>
+        <translation>Название, цена и изображение</translation>
+    </message>
+    <message>
+        <source>Yalnızca ad</source>
+        <translation>Только название</translation>
+    </message>
+    <message>
+        <source>0 İz (trace)</source>
+        <translation>0 Трассировка (trace)</translation>
+    </message>
+    <message>
+        <source>1 Ayrıntılı (debug)</source>
+        <translation>1 Отладка (debug)</translation>
+    </message>
+    <message>
+        <source>2 Bilgi</source>
+        <translation>2 Информация</translation>
+    </message>
+    <message>
+        <source>3 Uyarı</source>
+        <translation>3 Предупреждение</translation>
+    </message>
+    <message>
+        <source>4 Hata</source>
+        <translation>4 Ошибка</translation>
+    </message>
+    <message>
+        <source>5 Ölümcül hata</source>
+        <translation>5 Критическая ошибка</translation>
+    </message>
+    <message>
+        <source>6 Kapalı</source>
+        <translation>6 Выключено</translation>
+    </message>
+    <message>
+        <source>%1 (programda yok)</source>
+        <translation>%1 (нет в программе)</translation>
+    </message>
+    <message>
+        <source>Kaydedildi.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>Kaydedildi. Yeniden başlatınca geçerli olacak: %1. &quot;Yeniden başlat&quot; ile şimdi başlatabilirsiniz.</source>
+        <translation>Сохранено. После перезапуска вступит в силу: %1. Перезапустить сейчас можно кнопкой &quot;Перезапустить&quot;.</translation>
+    </message>
+    <message>
+        <source>Program yeniden başlatılamadı; bu oturum açık kalıyor.</source>
+        <translation>Не удалось перезапустить программу; текущий сеанс остаётся открытым.</translation>
+    </message>
+</context>
+<context>
     <name>PrinterStarSp298</name>
     <message>
         <source>Kağıt</source>
@@ -244,6 +1143,103 @@ Try again?</source>
     <message>
         <source>Kağıt Yok!</source>
         <translation>Нет бумаги!</translation>
+    </message>
+</context>
+<context>
+    <name>RPBase</name>
+    <message>
+        <source>Veritabanına yazılamadı.</source>
+        <translation>Не удалось записать в базу данных.</translation>
+    </message>
+    <message>
+        <source>Veritabanı hatası: %1</source>
+        <translation>Ошибка базы данных: %1</translation>
+    </message>
+    <message>
+        <source>Satış açık değil.</source>
+        <translation>Продажа не открыта.</translation>
+    </message>
+    <message>
+        <source>Satışın durumu değiştirilemez.</source>
+        <translation>Состояние продажи нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>Satışın durumu başka bir yerde değişmiş.</source>
+        <translation>Состояние продажи изменено в другом месте.</translation>
+    </message>
+    <message>
+        <source>Satış başka bir yerde kapanmış.</source>
+        <translation>Продажа закрыта в другом месте.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptBuilder</name>
+    <message>
+        <source>Tarih: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Saat: %1</source>
+        <translation>Время: %1</translation>
+    </message>
+    <message>
+        <source>Fiş No: %1</source>
+        <translation>Номер чека: %1</translation>
+    </message>
+    <message>
+        <source>Ref: %1</source>
+        <translation>Реф.: %1</translation>
+    </message>
+    <message>
+        <source>Kasiyer: %1</source>
+        <translation>Кассир: %1</translation>
+    </message>
+    <message>
+        <source>Masa: %1</source>
+        <translation>Стол: %1</translation>
+    </message>
+    <message>
+        <source>Müşteri: %1</source>
+        <translation>Покупатель: %1</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Скидка</translation>
+    </message>
+    <message>
+        <source>ARA TOPLAM</source>
+        <translation>ПОДЫТОГ</translation>
+    </message>
+    <message>
+        <source>İNDİRİM</source>
+        <translation>СКИДКА</translation>
+    </message>
+    <message>
+        <source>TOPLAM</source>
+        <translation>ИТОГО</translation>
+    </message>
+    <message>
+        <source>KDV %%1</source>
+        <translation>НДС %%1</translation>
+    </message>
+    <message>
+        <source>Matrah %1  KDV %2</source>
+        <translation>База %1  НДС %2</translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation>СДАЧА</translation>
+    </message>
+    <message>
+        <source>YALNIZ: %1</source>
+        <translation>ПРОПИСЬЮ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptJob</name>
+    <message>
+        <source>Fiş yazdırılamadı</source>
+        <translation>Не удалось напечатать чек</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1352,359 @@ Try again?</source>
         <source>Schema created.</source>
         <translation>Схема создана.</translation>
     </message>
+    <message>
+        <source>Veritabanı Adı</source>
+        <translation>Имя базы данных</translation>
+    </message>
+    <message>
+        <source>Örnek katalog yükle</source>
+        <translation>Загрузить пример каталога</translation>
+    </message>
+    <message>
+        <source>Örnek katalog</source>
+        <translation>Пример каталога</translation>
+    </message>
+    <message>
+        <source>Önce veritabanını hazırlayın (Create Schema): örnek katalog bir veritabanına yüklenir.</source>
+        <translation>Сначала подготовьте базу данных (Создать схему): пример каталога загружается в базу данных.</translation>
+    </message>
+    <message>
+        <source>Örnek katalog yüklendi: %1 ürün.</source>
+        <translation>Пример каталога загружен, товаров: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Sale</name>
+    <message>
+        <source>Açık satış yok.</source>
+        <translation>Нет открытой продажи.</translation>
+    </message>
+    <message>
+        <source>Önce bir satır seçin.</source>
+        <translation>Сначала выберите строку.</translation>
+    </message>
+    <message>
+        <source>Seçilen satır satışta yok.</source>
+        <translation>Выбранной строки нет в продаже.</translation>
+    </message>
+    <message>
+        <source>Satır tutarı çok büyük: en çok %1 olabilir.</source>
+        <translation>Сумма строки слишком велика: не более %1.</translation>
+    </message>
+    <message>
+        <source>Satış toplamı çok büyük: en çok %1 olabilir.</source>
+        <translation>Итог продажи слишком велик: не более %1.</translation>
+    </message>
+    <message>
+        <source>Açık satış okunamadı.</source>
+        <translation>Не удалось прочитать открытую продажу.</translation>
+    </message>
+    <message>
+        <source>Ürün bulunamadı: %1</source>
+        <translation>Товар не найден: %1</translation>
+    </message>
+    <message>
+        <source>Miktar sıfırdan büyük olmalı.</source>
+        <translation>Количество должно быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>Miktar en çok %1 olabilir.</source>
+        <translation>Количество — не более %1.</translation>
+    </message>
+    <message>
+        <source>Ürünün fiyatı geçersiz: %1</source>
+        <translation>Недопустимая цена товара: %1</translation>
+    </message>
+    <message>
+        <source>İndirim negatif olamaz.</source>
+        <translation>Скидка не может быть отрицательной.</translation>
+    </message>
+    <message>
+        <source>İndirim yüzde 100&apos;ü aşamaz.</source>
+        <translation>Скидка не может превышать 100 процентов.</translation>
+    </message>
+    <message>
+        <source>Bu işlem için yetki gerekiyor.</source>
+        <translation>Для этой операции нужны права.</translation>
+    </message>
+    <message>
+        <source>İndirim satır tutarını aşamaz.</source>
+        <translation>Скидка не может превышать сумму строки.</translation>
+    </message>
+    <message>
+        <source>Satışta ürün yok.</source>
+        <translation>В продаже нет товаров.</translation>
+    </message>
+    <message>
+        <source>İndirim satış tutarını aşamaz.</source>
+        <translation>Скидка не может превышать сумму продажи.</translation>
+    </message>
+    <message>
+        <source>Not en çok %1 karakter olabilir.</source>
+        <translation>Примечание: не более %1 симв.</translation>
+    </message>
+    <message>
+        <source>Önce açık satışı bekletin ya da bitirin.</source>
+        <translation>Сначала отложите или завершите открытую продажу.</translation>
+    </message>
+    <message>
+        <source>Bekleyen satış bulunamadı.</source>
+        <translation>Отложенная продажа не найдена.</translation>
+    </message>
+    <message>
+        <source>Ödeme tutarı sıfır olamaz.</source>
+        <translation>Сумма оплаты не может быть нулевой.</translation>
+    </message>
+    <message>
+        <source>Ödeme tutarı negatif olamaz.</source>
+        <translation>Сумма оплаты не может быть отрицательной.</translation>
+    </message>
+    <message>
+        <source>Satışın ödemesi tamam.</source>
+        <translation>Продажа полностью оплачена.</translation>
+    </message>
+    <message>
+        <source>%1 ile kalan tutardan (%2) fazla ödeme alınamaz.</source>
+        <translation>Оплата &quot;%1&quot; не может превышать остаток (%2).</translation>
+    </message>
+    <message>
+        <source>Ödeme tamamlanmadı: kalan %1.</source>
+        <translation>Оплата не завершена: осталось %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SaleDisplay</name>
+    <message>
+        <source>TOPLAM</source>
+        <translation>ИТОГО</translation>
+    </message>
+    <message>
+        <source>PARA ÜSTÜ</source>
+        <translation>СДАЧА</translation>
+    </message>
+</context>
+<context>
+    <name>SaleInput</name>
+    <message>
+        <source>Miktar sayı olmalı: %1</source>
+        <translation>Количество должно быть числом: %1</translation>
+    </message>
+    <message>
+        <source>Miktar negatif olamaz.</source>
+        <translation>Количество не может быть отрицательным.</translation>
+    </message>
+    <message>
+        <source>Miktar en çok üç ondalık basamak alır.</source>
+        <translation>В количестве — не более трёх знаков после запятой.</translation>
+    </message>
+    <message>
+        <source>Miktar sıfır olamaz.</source>
+        <translation>Количество не может быть нулевым.</translation>
+    </message>
+    <message>
+        <source>Miktar en çok %1 olabilir.</source>
+        <translation>Количество — не более %1.</translation>
+    </message>
+    <message>
+        <source>Tutar sayı olmalı: %1</source>
+        <translation>Сумма должна быть числом: %1</translation>
+    </message>
+    <message>
+        <source>Tutar negatif olamaz.</source>
+        <translation>Сумма не может быть отрицательной.</translation>
+    </message>
+    <message>
+        <source>Tutar en çok iki ondalık basamak alır.</source>
+        <translation>В сумме — не более двух знаков после запятой.</translation>
+    </message>
+    <message>
+        <source>Tutar en çok %1 olabilir.</source>
+        <translation>Сумма — не более %1.</translation>
+    </message>
+    <message>
+        <source>Yüzde sayı olmalı: %1</source>
+        <translation>Процент должен быть числом: %1</translation>
+    </message>
+    <message>
+        <source>Yüzde negatif olamaz.</source>
+        <translation>Процент не может быть отрицательным.</translation>
+    </message>
+    <message>
+        <source>Yüzde en çok iki ondalık basamak alır.</source>
+        <translation>В проценте — не более двух знаков после запятой.</translation>
+    </message>
+    <message>
+        <source>İndirim yüzde 100&apos;ü aşamaz.</source>
+        <translation>Скидка не может превышать 100 процентов.</translation>
+    </message>
+    <message>
+        <source>Barkod boş.</source>
+        <translation>Штрихкод пуст.</translation>
+    </message>
+    <message>
+        <source>Barkod geçersiz karakter içeriyor.</source>
+        <translation>Штрихкод содержит недопустимый символ.</translation>
+    </message>
+    <message>
+        <source>Barkod çok uzun.</source>
+        <translation>Штрихкод слишком длинный.</translation>
+    </message>
+</context>
+<context>
+    <name>SaleScreen</name>
+    <message>
+        <source>Ürün bulunamadı: %1</source>
+        <translation>Товар не найден: %1</translation>
+    </message>
+    <message>
+        <source>Tartıdan ağırlık okunamadı: elle girin.</source>
+        <translation>Не удалось считать вес с весов: введите вручную.</translation>
+    </message>
+    <message>
+        <source>%1: ağırlık (%2)</source>
+        <translation>%1: вес (%2)</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>кг</translation>
+    </message>
+    <message>
+        <source>Önce bir satır seçin.</source>
+        <translation>Сначала выберите строку.</translation>
+    </message>
+    <message>
+        <source>Miktar</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Satış indirimi</source>
+        <translation>Скидка на продажу</translation>
+    </message>
+    <message>
+        <source>Satır indirimi</source>
+        <translation>Скидка на строку</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Satış iptal edilsin mi?</source>
+        <translation>Отменить продажу?</translation>
+    </message>
+    <message>
+        <source>Bekleyen satış yok.</source>
+        <translation>Отложенных продаж нет.</translation>
+    </message>
+    <message>
+        <source>Kart ile ödeme türü tanımlı değil.</source>
+        <translation>Тип оплаты картой не задан.</translation>
+    </message>
+    <message>
+        <source>Fiş</source>
+        <translation>Чек</translation>
+    </message>
+    <message>
+        <source>Tekrar dene</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>SaleToolBar</name>
+    <message>
+        <source>Miktar</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>Скидка</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Satış İndirimi</source>
+        <translation>Скидка на продажу</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Barkod</source>
+        <translation>Штрихкод</translation>
+    </message>
+</context>
+<context>
+    <name>SampleCatalogue</name>
+    <message>
+        <source>Katalog okunamadı.</source>
+        <translation>Не удалось прочитать каталог.</translation>
+    </message>
+    <message>
+        <source>Katalog boş değil: örnek katalog yalnızca boş bir kataloğa yüklenir.</source>
+        <translation>Каталог не пуст: пример каталога загружается только в пустой каталог.</translation>
+    </message>
+    <message>
+        <source>Kategori yazılamadı: %1</source>
+        <translation>Не удалось записать категорию: %1</translation>
+    </message>
+    <message>
+        <source>Grup yazılamadı: %1</source>
+        <translation>Не удалось записать группу: %1</translation>
+    </message>
+    <message>
+        <source>Resim yazılamadı: %1</source>
+        <translation>Не удалось записать изображение: %1</translation>
+    </message>
+    <message>
+        <source>Ürün yazılamadı: %1</source>
+        <translation>Не удалось записать товар: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>Veritabanı açılamadı.</source>
+        <translation>Не удалось открыть базу данных.</translation>
+    </message>
+    <message>
+        <source>Veritabanı kilitlenemedi: %1</source>
+        <translation>Не удалось заблокировать базу данных: %1</translation>
+    </message>
+    <message>
+        <source>Veritabanının şema sürümü okunamadı.</source>
+        <translation>Не удалось прочитать версию схемы базы данных.</translation>
+    </message>
+    <message>
+        <source>Veritabanı bu programdan yeni (şema sürümü %1, program en çok %2 sürümünü tanıyor). Veritabanına dokunulmadı; lütfen programı güncelleyin.</source>
+        <translation>База данных новее этой программы (версия схемы %1, программа знает версии не выше %2). База данных не изменена; обновите программу.</translation>
+    </message>
+    <message>
+        <source>Veritabanı %1 sürümüne yükseltilemedi.</source>
+        <translation>Не удалось обновить базу данных до версии %1.</translation>
+    </message>
+    <message>
+        <source>Program sürümü veritabanına yazılamadı.</source>
+        <translation>Не удалось записать версию программы в базу данных.</translation>
+    </message>
+    <message>
+        <source>Şema sürümü veritabanına yazılamadı.</source>
+        <translation>Не удалось записать версию схемы в базу данных.</translation>
+    </message>
+    <message>
+        <source>Veritabanı değişiklikleri kaydedilemedi (%1).</source>
+        <translation>Не удалось сохранить изменения в базе данных (%1).</translation>
+    </message>
 </context>
 <context>
     <name>SerialPort</name>
@@ -365,45 +1714,87 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>SetupPages</name>
+    <message>
+        <source>Kaydedilmedi:</source>
+        <translation>Не сохранено:</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
-        <source>No printer configured: &quot;printerModel&quot; is &quot;%1&quot;</source>
-        <translation>Принтер не настроен: &quot;printerModel&quot; равно &quot;%1&quot;</translation>
+        <source>Veritabanı türü (%1) bu kasa türüne uymuyor (%2 gerekli).</source>
+        <translation>Тип базы данных (%1) не подходит для этого типа кассы (нужен %2).</translation>
     </message>
     <message>
-        <source>The printer port &quot;%1&quot; cannot be used</source>
-        <translation>Порт принтера &quot;%1&quot; не может быть использован</translation>
+        <source>Veritabanı açılamadı (%1, &quot;%2&quot;).</source>
+        <translation>Не удалось открыть базу данных (%1, &quot;%2&quot;).</translation>
     </message>
     <message>
-        <source>The test page could not be printed on &quot;%1&quot;</source>
-        <translation>Не удалось напечатать тестовую страницу на &quot;%1&quot;</translation>
+        <source>Kayıtlı depo türü (%1) kurulamadı.</source>
+        <translation>Не удалось создать хранилище данных сохранённого типа (%1).</translation>
     </message>
     <message>
-        <source>Test page printed on &quot;%1&quot;</source>
-        <translation>Тестовая страница напечатана на &quot;%1&quot;</translation>
+        <source>Bu kasanın kendi veritabanı yok (repositoryType %1).</source>
+        <translation>У этой кассы нет своей базы данных (repositoryType %1).</translation>
+    </message>
+    <message>
+        <source>Örnek katalog yüklendi: %1 ürün.</source>
+        <translation>Пример каталога загружен, товаров: %1.</translation>
     </message>
 </context>
 <context>
     <name>TestDeviceOption</name>
     <message>
-        <source>--test-device needs one of: %1</source>
-        <translation>--test-device требует одно из значений: %1</translation>
+        <source>çekmece</source>
+        <translation>денежный ящик</translation>
     </message>
     <message>
-        <source>No %1 configured: &quot;%2&quot; is &quot;%3&quot;</source>
-        <translation>Не настроено устройство %1: &quot;%2&quot; равно &quot;%3&quot;</translation>
+        <source>müşteri ekranı</source>
+        <translation>дисплей покупателя</translation>
     </message>
     <message>
-        <source>Can&apos;t open %1</source>
-        <translation>Не удаётся открыть %1</translation>
+        <source>terazi</source>
+        <translation>весы</translation>
     </message>
     <message>
-        <source>The test page could not be printed on %1</source>
-        <translation>Не удалось напечатать тестовую страницу на %1</translation>
+        <source>barkod okuyucu</source>
+        <translation>сканер штрихкодов</translation>
     </message>
     <message>
-        <source>Test page printed on %1</source>
-        <translation>Тестовая страница напечатана на %1</translation>
+        <source>arayan numara göstergesi</source>
+        <translation>определитель номера</translation>
+    </message>
+    <message>
+        <source>fiş yazıcısı</source>
+        <translation>принтер чеков</translation>
+    </message>
+    <message>
+        <source>adisyon yazıcısı</source>
+        <translation>принтер счетов</translation>
+    </message>
+    <message>
+        <source>klavye</source>
+        <translation>клавиатура</translation>
+    </message>
+    <message>
+        <source>--test-device şunlardan birini bekler: %1</source>
+        <translation>--test-device ожидает одно из значений: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>Güncelleme adresi https:// ile (bu makine için http:// ile de) başlayan bir adres olmalı, &quot;%1&quot; değil.</source>
+        <translation>Адрес обновлений должен начинаться с https:// (для этого компьютера также с http://), а не &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sertifika dosyası bulunamadı: &quot;%1&quot;.</source>
+        <translation>Файл сертификатов не найден: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sertifika dosyasında PEM biçiminde sertifika yok: &quot;%1&quot;.</source>
+        <translation>В файле нет сертификатов в формате PEM: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +1816,22 @@ Mevcut Sürüm %2</source>
 Обновление ОБЯЗАТЕЛЬНО.
 Выполнить сейчас?
 Текущая версия %2</translation>
+    </message>
+    <message>
+        <source>Güncelleme adresi (updateBaseUrl) girilmemiş</source>
+        <translation>Адрес обновлений (updateBaseUrl) не указан</translation>
+    </message>
+    <message>
+        <source>Güncelleme adresi (updateBaseUrl) kabul edilmedi: yalnız https (bu makine için http) olabilir</source>
+        <translation>Адрес обновлений (updateBaseUrl) не принят: допускается только https (для этого компьютера — http)</translation>
+    </message>
+    <message>
+        <source>Güncelleme Sunucusuna Erişilemedi/Cevap Yok</source>
+        <translation>Сервер обновлений недоступен/Нет ответа</translation>
+    </message>
+    <message>
+        <source>update.json dosyası geçersiz yada boş</source>
+        <translation>Файл update.json недействителен или пуст</translation>
     </message>
 </context>
 <context>
@@ -517,6 +1924,10 @@ Mevcut Sürüm %2</source>
     <message>
         <source>saat %1 %2 başlattı</source>
         <translation>начат %1 пользователем %2</translation>
+    </message>
+    <message>
+        <source>Katalog boş. Ürünleri Stok Kartları&apos;ndan girin ya da Ayarlar &gt; Veritabanı sayfasında &quot;Örnek katalog yükle&quot; ile örnek kafe kataloğunu yükleyin.</source>
+        <translation>Каталог пуст. Введите товары в разделе &quot;Карточки товаров&quot; или загрузите пример каталога кафе кнопкой &quot;Загрузить пример каталога&quot; на странице Настройки &gt; База данных.</translation>
     </message>
 </context>
 <context>
