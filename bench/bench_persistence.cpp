@@ -80,13 +80,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(10, atoi(argv[1])) : 500;
+    Bench::KeptSettings keep;
     AppSettings *settings = AppSettings::instance();
-    const QVariantMap saved = [settings] {
-        QVariantMap map;
-        for (const QString &key : settings->allKeys())
-            map.insert(key, settings->value(key));
-        return map;
-    }();
 
     QTemporaryDir dir;
     Connection::setSqliteFolder(dir.path());
@@ -99,27 +94,10 @@ int main(int argc, char **argv)
         openTime(wal ? "SQLite, write-ahead log" : "SQLite, rollback journal", 50);
     }
 
-    if (!qEnvironmentVariableIsEmpty("VX_TEST_PG_HOST")) {
-        Bench::pgAdminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbench WITH (FORCE)"));
-        if (Bench::pgAdminExec(QStringLiteral("CREATE DATABASE vxbench"))) {
-            settings->setValue(QStringLiteral("databaseType"), QStringLiteral("QPSQL"));
-            settings->setValue(QStringLiteral("databaseName"), QStringLiteral("vxbench"));
-            settings->setValue(QStringLiteral("databaseHost"), qEnvironmentVariable("VX_TEST_PG_HOST"));
-            settings->setValue(QStringLiteral("databasePort"), qEnvironmentVariableIntValue("VX_TEST_PG_PORT"));
-            settings->setValue(QStringLiteral("databaseUser"), qEnvironmentVariable("VX_TEST_PG_USER"));
-            settings->setValue(QStringLiteral("databasePass"), qEnvironmentVariable("VX_TEST_PG_PASSWORD"));
-            Connection::reset();
-            measure("PostgreSQL (loopback)", rounds);
-            openTime("PostgreSQL (loopback)", 20);
-            Connection::reset();
-            Bench::pgAdminExec(QStringLiteral("DROP DATABASE IF EXISTS vxbench WITH (FORCE)"));
-        }
+    if (Bench::usePgDatabase(QStringLiteral("vxbench"))) {
+        measure("PostgreSQL (loopback)", rounds);
+        openTime("PostgreSQL (loopback)", 20);
+        Bench::dropPgDatabase(QStringLiteral("vxbench"));
     }
-    Connection::reset();
-
-    // The developer's own settings come back as they were.
-    settings->clear();
-    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
-        settings->setValue(it.key(), it.value());
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // What the benchmark programs share: timings and their percentiles, the live heap, the
+// developer's own settings kept aside while a benchmark points the till at its databases, the
 // statements run on the PostgreSQL test server as its administrator, and a database of the
 // benchmark's own on that server.
 
@@ -9,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +34,31 @@ struct Stats {
     }
     double median() { return at(0.5); }
     double max() { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+};
+
+// Keeps the settings as they are and puts them back when it goes.
+class KeptSettings
+{
+public:
+    KeptSettings()
+    {
+        AppSettings *settings = AppSettings::instance();
+        for (const QString &key : settings->allKeys())
+            m_saved.insert(key, settings->value(key));
+    }
+    ~KeptSettings()
+    {
+        Connection::reset();
+        AppSettings *settings = AppSettings::instance();
+        settings->clear();
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
+            settings->setValue(it.key(), it.value());
+    }
+    KeptSettings(const KeptSettings &) = delete;
+    KeptSettings &operator=(const KeptSettings &) = delete;
+
+private:
+    QVariantMap m_saved;
 };
 
 inline size_t heapInUse()

@@ -17,4 +17,6 @@ signals:
     // The page changed products, categories or groups: whoever shows the catalogue reads it
     // again. Sent before closeRequested.
     void catalogueChanged();
+    // The page leads on to another content page (by content id), opened on top of it.
+    void contentRequested(int contentId);
 };

@@ -145,6 +145,9 @@ QSqlDatabase open(const QString &connectionName, const QString &driver, const QS
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (walMode)
             enableWriteAheadLog(db, problem);
+        // A day's reports group some 100,000 sale lines: with SQLite's default 2 MB page cache
+        // the sorter spills to temporary files and the Z report takes twice as long.
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size=-16384"));
         beginTransaction(db, problem);
         return db;
     }
@@ -444,6 +447,12 @@ QString datePart(const QString &driverName, const QString &expr)
                                 : QStringLiteral("to_char(") + expr + QStringLiteral(",'YYYY-MM-DD')");
 }
 
+QString hourPart(const QString &driverName, const QString &expr)
+{
+    return driverName == Sqlite ? QStringLiteral("substr(") + expr + QStringLiteral(",12,2)")
+                                : QStringLiteral("to_char(") + expr + QStringLiteral(",'HH24')");
+}
+
 QString currentTimestamp() { return currentTimestamp(driverOfShared()); }
 QString currentDate() { return currentDate(driverOfShared()); }
 QString asDateTime(const QString &expr) { return asDateTime(driverOfShared(), expr); }
@@ -451,6 +460,7 @@ QString minutesSince(const QString &expr) { return minutesSince(driverOfShared()
 QString greatestFunction() { return greatestFunction(driverOfShared()); }
 QString firstValue(const QString &expr) { return firstValue(driverOfShared(), expr); }
 QString datePart(const QString &expr) { return datePart(driverOfShared(), expr); }
+QString hourPart(const QString &expr) { return hourPart(driverOfShared(), expr); }
 
 QString schemaLockStatement()
 {

@@ -64,6 +64,8 @@ QString minutesSince(const QString &expr);
 QString greatestFunction();
 QString firstValue(const QString &expr);
 QString datePart(const QString &expr);
+// The hour of a timestamp as two digits ("09").
+QString hourPart(const QString &expr);
 // A statement that holds a lock for the rest of the transaction, so that two tills starting
 // at once upgrade the schema one after the other; empty where writers serialise anyway (SQLite).
 QString schemaLockStatement();
@@ -76,6 +78,7 @@ QString minutesSince(const QString &driverName, const QString &expr);
 QString greatestFunction(const QString &driverName);
 QString firstValue(const QString &driverName, const QString &expr);
 QString datePart(const QString &driverName, const QString &expr);
+QString hourPart(const QString &driverName, const QString &expr);
 
 bool createFirstAggregate();
 bool tableExists(const QString &name);

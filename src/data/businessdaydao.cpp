@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 #include "core/tablemanipulator.h"
+#include "data/autodisposerlist.h"
 #include "data/businessdayentity.h"
 #include "data/daohelpers.h"
 
@@ -23,14 +24,12 @@ bool BusinessDayDao::createTable()
                     {}, "business day index");
 }
 
-BusinessDayEntity *BusinessDayDao::openDay(qint32 tillNumber)
+namespace {
+
+const QString Columns = QStringLiteral("id,till_no,opened_at,closed_at,last_receipt_no");
+
+BusinessDayEntity *readDay(const QSqlQuery &q)
 {
-    QSqlQuery q = Dao::query();
-    if (!Dao::run(q, QStringLiteral("SELECT id,till_no,opened_at,closed_at,last_receipt_no FROM POS_BUSINESS_DAY "
-                                    "WHERE till_no=? AND closed_at IS NULL"),
-                  {tillNumber}, "business day find") ||
-        !q.next())
-        return nullptr;
     auto *day = new BusinessDayEntity;
     day->id = Dao::toInt(q.value(0));
     day->tillNumber = Dao::toInt(q.value(1));
@@ -38,6 +37,19 @@ BusinessDayEntity *BusinessDayDao::openDay(qint32 tillNumber)
     day->closedAt = Dao::toTimestamp(q.value(3));
     day->lastReceiptNumber = Dao::toInt(q.value(4));
     return day;
+}
+
+} // namespace
+
+BusinessDayEntity *BusinessDayDao::openDay(qint32 tillNumber)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT ") + Columns +
+                         QStringLiteral(" FROM POS_BUSINESS_DAY WHERE till_no=? AND closed_at IS NULL"),
+                  {tillNumber}, "business day find") ||
+        !q.next())
+        return nullptr;
+    return readDay(q);
 }
 
 qint32 BusinessDayDao::openDayId(qint32 tillNumber)
@@ -64,4 +76,37 @@ qint32 BusinessDayDao::nextReceiptNumber(qint32 dayId)
         !q.next())
         return 0;
     return Dao::toInt(q.value(0));
+}
+
+BusinessDayEntity *BusinessDayDao::find(qint32 dayId)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM POS_BUSINESS_DAY WHERE id=?"), {dayId},
+                  "business day by id") ||
+        !q.next())
+        return nullptr;
+    return readDay(q);
+}
+
+bool BusinessDayDao::close(qint32 dayId, const QString &closedAt)
+{
+    QSqlQuery q = Dao::query();
+    return Dao::run(q, QStringLiteral("UPDATE POS_BUSINESS_DAY SET closed_at=? WHERE id=? AND closed_at IS NULL"),
+                    {closedAt, dayId}, "business day close") &&
+           q.numRowsAffected() == 1;
+}
+
+int BusinessDayDao::listForTill(qint32 tillNumber, int limit, AutoDisposerList *list)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT ") + Columns +
+                         QStringLiteral(" FROM POS_BUSINESS_DAY WHERE till_no=? ORDER BY id DESC LIMIT ?"),
+                  {tillNumber, limit}, "business day list"))
+        return -1;
+    int count = 0;
+    while (q.next()) {
+        list->append(readDay(q));
+        ++count;
+    }
+    return count;
 }

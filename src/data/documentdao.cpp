@@ -151,13 +151,9 @@ qint32 DocumentDao::newestId(qint32 tillNumber, qint32 status)
     return Dao::toInt(q.value(0));
 }
 
-int DocumentDao::list(qint32 tillNumber, qint32 status, AutoDisposerList *list)
+namespace {
+int readList(QSqlQuery &q, AutoDisposerList *list)
 {
-    QSqlQuery q = Dao::query();
-    if (!Dao::run(q, QStringLiteral("SELECT ") + Columns +
-                         QStringLiteral(" FROM POS_DOCUMENT WHERE till_no=? AND status=? ORDER BY started_at,id"),
-                  {tillNumber, status}, "document list"))
-        return -1;
     int count = 0;
     while (q.next()) {
         auto *document = new DocumentEntity;
@@ -166,4 +162,26 @@ int DocumentDao::list(qint32 tillNumber, qint32 status, AutoDisposerList *list)
         ++count;
     }
     return count;
+}
+} // namespace
+
+int DocumentDao::list(qint32 tillNumber, qint32 status, AutoDisposerList *list)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT ") + Columns +
+                         QStringLiteral(" FROM POS_DOCUMENT WHERE till_no=? AND status=? ORDER BY started_at,id"),
+                  {tillNumber, status}, "document list"))
+        return -1;
+    return readList(q, list);
+}
+
+int DocumentDao::listForDay(qint32 businessDayId, qint32 status, AutoDisposerList *list)
+{
+    QSqlQuery q = Dao::query();
+    if (!Dao::run(q, QStringLiteral("SELECT ") + Columns +
+                         QStringLiteral(" FROM POS_DOCUMENT WHERE business_day_id=? AND status=? "
+                                        "ORDER BY receipt_no DESC,id DESC"),
+                  {businessDayId, status}, "document list for day"))
+        return -1;
+    return readList(q, list);
 }

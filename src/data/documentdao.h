@@ -28,4 +28,6 @@ public:
     qint32 newestId(qint32 tillNumber, qint32 status);
     // The till's documents in that status, oldest first; -1 on failure.
     int list(qint32 tillNumber, qint32 status, AutoDisposerList *list);
+    // The business day's documents in that status, newest first; -1 on failure.
+    int listForDay(qint32 businessDayId, qint32 status, AutoDisposerList *list);
 };

@@ -3,6 +3,8 @@
 #include "core/connection.h"
 #include "core/updater.h"
 #include "data/businessdaydao.h"
+#include "data/cashierdao.h"
+#include "data/cashmovementdao.h"
 #include "data/categorydao.h"
 #include "data/counterdao.h"
 #include "data/customerdao.h"
@@ -15,7 +17,9 @@
 #include "data/picturedao.h"
 #include "data/productdao.h"
 #include "data/productgroupdao.h"
+#include "data/reprintdao.h"
 #include "data/versiondao.h"
+#include "data/zreportdao.h"
 #include "logging/log.h"
 
 #include <QCoreApplication>
@@ -70,6 +74,13 @@ bool createCustomerTables()
     return CustomerDao::createTable();
 }
 
+// 4: cashiers, cash movements, Z reports and the log of receipt copies.
+bool createBackofficeTables()
+{
+    return CashierDao::createTable() && CashMovementDao::createTable() && ZReportDao::createTable() &&
+           ReprintDao::createTable();
+}
+
 struct Step {
     int version;
     bool (*apply)();
@@ -80,6 +91,7 @@ const Step Steps[] = {
     {1, createBaseTables},
     {2, createSaleTables},
     {3, createCustomerTables},
+    {4, createBackofficeTables},
 };
 
 bool recordVersion(int version)

@@ -5,6 +5,7 @@ void registerCataloguePages();
 void registerRepositoryPages();
 void registerSalePages();
 void registerSetupPages();
+void registerBackofficePages();
 
 void registerContentPages()
 {
@@ -16,4 +17,5 @@ void registerContentPages()
     registerRepositoryPages();
     registerSalePages();
     registerSetupPages();
+    registerBackofficePages();
 }

@@ -2,6 +2,7 @@
 
 #include "ui_vxmainwindow.h"
 
+#include "backoffice/salestaff.h"
 #include "component/dlgquestion.h"
 #include "device/deviceregistry.h"
 #include "device/frmprintdocument.h"
@@ -76,6 +77,8 @@ SaleScreen::SaleScreen(IRepository *repository, VxMainWindow *window, Ui::VxMain
     ui->gridLayout_4->addWidget(m_toolBar, 4, 0);
     m_toolBar->show();
     ui->listSaledItems->setLineModel(m_lines);
+    // Who rings up the sale, and the manager's PIN for voids, cancelling and large discounts.
+    SaleStaff::attach(m_sale, window, repository);
 
     connect(m_sale, &Sale::documentChanged, this, &SaleScreen::showSale);
     connect(m_sale, &Sale::totalsChanged, this, &SaleScreen::showTotals);

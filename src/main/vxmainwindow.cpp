@@ -4,11 +4,17 @@
 
 #include "catalogue/calleridbanner.h"
 #include "catalogue/customerpicker.h"
+#include "backoffice/cashiersession.h"
+#include "backoffice/cashierstore.h"
+#include "backoffice/loginview.h"
+#include "backoffice/pinpad.h"
+#include "backoffice/managerapproval.h"
 #include "component/contentpageregistry.h"
 #include "component/dlgquestion.h"
 #include "component/vxcontentpage.h"
 #include "device/deviceregistry.h"
 #include "device/icalleriddevice.h"
+#include "device/ivfddevice.h"
 #include "icons/iconfont.h"
 #include "logging/log.h"
 #include "main/contentpages.h"
@@ -62,6 +68,8 @@ VxMainWindow::VxMainWindow(QWidget *parent)
     connect(m_callerBanner, &CallerIdBanner::addToSaleRequested, this, &VxMainWindow::setSaleCustomer);
     connect(m_callerBanner, &CallerIdBanner::newCustomerRequested, this,
             [this](const QString &phone) { chooseCustomer(phone); });
+    connect(CashierSession::instance(), &CashierSession::cashierChanged, this, &VxMainWindow::updateLogin);
+    connect(CashierSession::instance(), &CashierSession::cashierListChanged, this, &VxMainWindow::updateLogin);
 }
 
 VxMainWindow::~VxMainWindow()
@@ -103,6 +111,7 @@ void VxMainWindow::initialize()
         ui->btMenu->setChecked(true);
         activateContent(ContentRepositorySettings);
     }
+    updateLogin();
     m_ready = true;
     emit ready();
 }
@@ -318,6 +327,7 @@ void VxMainWindow::on_btMenu_toggled(bool checked)
         if (!m_sidebar) {
             m_sidebar = new VxSidebar(this);
             connect(m_sidebar, &VxSidebar::onContentChanged, this, &VxMainWindow::activateContent);
+            connect(m_sidebar, &VxSidebar::powerOffRequested, this, &VxMainWindow::powerOff);
             ui->leftcontainer->addWidget(m_sidebar);
         }
         ui->leftcontainer->setCurrentWidget(m_sidebar);
@@ -374,6 +384,7 @@ void VxMainWindow::openContent(VxContentPage *page)
     connect(page, &VxContentPage::closeRequested, this, &VxMainWindow::closeContent, Qt::UniqueConnection);
     // A page that changed the catalogue: the navigator shows the new one.
     connect(page, &VxContentPage::catalogueChanged, this, &VxMainWindow::loadCategories, Qt::UniqueConnection);
+    connect(page, &VxContentPage::contentRequested, this, &VxMainWindow::activateContent, Qt::UniqueConnection);
     ui->content->addWidget(page);
     ui->content->setCurrentWidget(page);
 }
@@ -459,4 +470,34 @@ void VxMainWindow::showIncomingCall(const QDateTime &, int lineNo, const QString
     // No number or name in the log: they are the customers' own.
     VX_INFO << "Incoming call on line" << lineNo << (customer ? "from a known customer" : "from an unknown number");
     m_callerBanner->showCall(phone, customer.get());
+}
+
+void VxMainWindow::updateLogin()
+{
+    IRepository *repository = currentRepository();
+    const bool needed = repository && !CashierSession::instance()->isLoggedIn() && CashierStore(repository).hasCashiers();
+    if (needed && !m_loginView) {
+        m_loginView = new LoginView(repository, this);
+        m_loginView->show();
+        m_loginView->pinPad()->setFocus();
+    } else if (!needed && m_loginView) {
+        m_loginView->hide();
+        m_loginView->deleteLater(); // it may be the sender
+        m_loginView = nullptr;
+    }
+}
+
+bool VxMainWindow::powerOff()
+{
+    IRepository *repository = currentRepository();
+    if (!ManagerApproval::approved(ManagerApproval::obtain(this, repository, tr("Kapat: programı kapatmak"))))
+        return false;
+    if (!DlgQuestion::ask(this, tr("Program kapatılsın mı?"), true))
+        return false;
+    VX_INFO << "Closing the terminal";
+    if (IVfdDevice *display = DeviceRegistry::customerDisplay())
+        display->showClosed();
+    DeviceRegistry::releaseAll();
+    close();
+    return true;
 }

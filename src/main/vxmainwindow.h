@@ -14,6 +14,7 @@ class VxMainWindow;
 }
 class CallerIdBanner;
 class ICallerIDDevice;
+class LoginView;
 class QLabel;
 class SaleScreen;
 class VxContentPage;
@@ -53,6 +54,12 @@ public:
     VxSidebar *sidebar() const { return m_sidebar; }
     const RDtoProductCategoryList *categories() const { return m_categories; }
     const RDtoSale *shownDocument() const { return m_document.get(); }
+    // The PIN pad covering the window while cashiers are defined and nobody is logged in.
+    LoginView *loginView() const { return m_loginView; }
+    // "Kapat": a manager's approval when cashiers are defined and a yes/no question; then the
+    // devices are released, the customer display shows its closed lines and the window closes.
+    // An open sale stays open for the next start. True when the window was closed.
+    bool powerOff();
     // The sale screen of a till on a database; null with the demonstration data.
     SaleScreen *saleScreen() const { return m_saleScreen.get(); }
 
@@ -87,6 +94,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shows the PIN pad when a cashier must log in, and takes it away when one has.
+    void updateLogin();
     void removeSidebar();
     void updateClock();
     void repolish(QWidget *widget);
@@ -100,6 +109,7 @@ private:
     bool m_initialized = false;
     bool m_ready = false;
     VxSidebar *m_sidebar = nullptr;
+    LoginView *m_loginView = nullptr;
     int m_documentId = -1;
     RDtoProductCategoryList *m_categories = nullptr;
     // The document on display: its lines are borrowed by the sale line list.

@@ -18,6 +18,7 @@ VxSidebar::VxSidebar(QWidget *parent) : QWidget(parent), ui(new Ui::VxSidebar)
         if (item != ui->btKasaGiris && item != ui->btKasaCikis && item != ui->btFisKopya && item != ui->btVeritabani)
             connect(item, &QPushButton::clicked, this, [this, item] { openPage(item); });
     }
+    connect(ui->btPowerOff, &QPushButton::clicked, this, &VxSidebar::powerOffRequested);
 }
 
 VxSidebar::~VxSidebar()

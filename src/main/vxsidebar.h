@@ -25,6 +25,8 @@ signals:
     // -1 clears the content stack; any other id opens that content page (800: the repository
     // settings page).
     void onContentChanged(int contentId);
+    // "Kapat": the person at the till wants to close the terminal.
+    void powerOffRequested();
 
 public slots:
     void on_btKasaGiris_clicked();

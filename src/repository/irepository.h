@@ -3,6 +3,10 @@
 #include "repository/rdtocategorycard.h"
 #include "repository/rdtocustomer.h"
 #include "repository/rdtogroupcard.h"
+#include "repository/rdtobusinessday.h"
+#include "repository/rdtocashier.h"
+#include "repository/rdtocashmovement.h"
+#include "repository/rdtodayreport.h"
 #include "repository/rdtopaymenttype.h"
 #include "repository/rdtoproductcard.h"
 #include "repository/rdtoproductcategory.h"
@@ -115,4 +119,31 @@ public:
     virtual RDtoResult removeCustomer(qint32 customerId) = 0;
     // Fills an empty catalogue with the sample café catalogue, in one transaction.
     virtual RDtoResult loadSampleCatalogue() = 0;
+
+    // ---- cashiers, cash movements and the day's reports -----------------------------------------
+    // The back ends without a database answer every one of these with their refusal.
+    // Every cashier, inactive ones too, oldest first.
+    virtual RDtoResult cashiers(RDtoCashierList *list) = 0;
+    // Stores a cashier: id 0 is inserted (and gets its id), any other updated. Two active
+    // cashiers never share a PIN key: {ErrorConflict} then, and nothing is stored.
+    virtual RDtoResult saveCashier(RDtoCashier *cashier) = 0;
+    // Stores a cash movement in its till's open business day; sets its id, day and time.
+    virtual RDtoResult addCashMovement(RDtoCashMovement *movement) = 0;
+    // The till's business days, newest first, at most limit of them.
+    virtual RDtoResult businessDays(qint32 tillNumber, int limit, QList<RDtoBusinessDay> *days) = 0;
+    // Answers an X report: the figures of report->businessDayId (0: the till's open day) for
+    // the whole till or report->cashierId. full adds VAT, hours and best sellers (the Z's).
+    virtual RDtoResult dayReport(RDtoDayReport *report, bool full) = 0;
+    // Takes the Z report of report->tillNumber, in one transaction: the open business day is
+    // closed, its figures stored under the till's next Z number, and the next day opened (its
+    // receipt numbers start at 1). Refused with {ErrorConflict} while the till has an open or
+    // paused sale, and when the day was closed elsewhere in the meantime.
+    virtual RDtoResult takeZReport(RDtoDayReport *report) = 0;
+    // The till's stored Z reports, newest first, at most limit of them.
+    virtual RDtoResult zReports(qint32 tillNumber, int limit, QList<RDtoDayReport> *reports) = 0;
+    // The business day's finished sales, headers only, newest first; the caller deletes them.
+    virtual RDtoResult finishedSales(qint32 businessDayId, QList<RDtoSale *> *sales) = 0;
+    // Logs that a copy of a finished receipt was printed, in the till's open business day.
+    virtual RDtoResult logReceiptCopy(qint32 documentId, qint32 tillNumber, qint32 cashierId,
+                                      const QString &cashierName) = 0;
 };

@@ -5,13 +5,18 @@
 #include "catalogue/productpicture.h"
 #include "catalogue/productrules.h"
 #include "core/connection.h"
-#include "data/customerdao.h"
-#include "data/customerentity.h"
 #include "data/autodisposerlist.h"
 #include "data/businessdaydao.h"
+#include "data/businessdayentity.h"
+#include "data/cashierdao.h"
+#include "data/cashierentity.h"
+#include "data/cashmovementdao.h"
+#include "data/cashmovemententity.h"
 #include "data/categorydao.h"
 #include "data/categoryentity.h"
 #include "data/counterdao.h"
+#include "data/customerdao.h"
+#include "data/customerentity.h"
 #include "data/documentdao.h"
 #include "data/documententity.h"
 #include "data/documentlinedao.h"
@@ -25,8 +30,12 @@
 #include "data/productentity.h"
 #include "data/productgroupdao.h"
 #include "data/productgroupentity.h"
+#include "data/reportdao.h"
+#include "data/reprintdao.h"
 #include "data/samplecatalogue.h"
 #include "data/schema.h"
+#include "data/zreportdao.h"
+#include "data/zreportentity.h"
 #include "logging/log.h"
 #include "repository/productcards.h"
 #include "repository/productimportwriter.h"
@@ -34,6 +43,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QJsonDocument>
 #include <QSet>
 
 #include <algorithm>
@@ -1102,6 +1112,281 @@ RDtoResult RPBase::removeCustomer(qint32 customerId)
     if (result.isSuccess())
         result.info = info;
     return result;
+}
+
+// ---- cashiers, cash movements and the day's reports ---------------------------------------------
+
+std::function<void(const char *)> RPBase::s_zReportStep;
+
+void RPBase::setZReportStepHook(const std::function<void(const char *)> &hook)
+{
+    s_zReportStep = hook;
+}
+
+namespace {
+
+void toEntity(const RDtoCashier &cashier, CashierEntity &c)
+{
+    c.id = cashier.id;
+    c.name = cashier.name;
+    c.role = cashier.role;
+    c.active = cashier.active;
+    c.pinKey = cashier.pinKey;
+    c.pinSalt = cashier.pinSalt;
+    c.pinIterations = cashier.pinIterations;
+}
+
+RDtoCashier fromEntity(const CashierEntity &c)
+{
+    RDtoCashier cashier;
+    cashier.id = c.id;
+    cashier.name = c.name;
+    cashier.role = c.role == RDtoCashier::Manager ? RDtoCashier::Manager : RDtoCashier::Cashier;
+    cashier.active = c.active;
+    cashier.pinKey = c.pinKey;
+    cashier.pinSalt = c.pinSalt;
+    cashier.pinIterations = c.pinIterations;
+    return cashier;
+}
+
+RDtoBusinessDay fromEntity(const BusinessDayEntity &d)
+{
+    RDtoBusinessDay day;
+    day.id = d.id;
+    day.tillNumber = d.tillNumber;
+    day.openedAt = d.openedAt;
+    day.closedAt = d.closedAt;
+    day.lastReceiptNumber = d.lastReceiptNumber;
+    return day;
+}
+
+// A stored Z report as the screens read it; the figures are the ones printed.
+RDtoDayReport fromEntity(const ZReportEntity &z, const BusinessDayEntity *day)
+{
+    RDtoDayReport report;
+    report.id = z.id;
+    report.tillNumber = z.tillNumber;
+    report.zNumber = z.zNumber;
+    report.businessDayId = z.businessDayId;
+    report.takenAt = z.takenAt;
+    report.takenById = z.cashierId;
+    report.takenBy = z.cashierName;
+    if (day) {
+        report.dayOpenedAt = day->openedAt;
+        report.dayClosedAt = day->closedAt;
+    }
+    report.figures = DayFigures::fromJson(QJsonDocument::fromJson(z.content.toUtf8()).object());
+    return report;
+}
+
+// Another active cashier with that PIN key, after a failed write: its transaction is gone.
+bool pinKeyTaken(const RDtoCashier &cashier)
+{
+    Transaction transaction;
+    AutoDisposerList rows;
+    if (CashierDao().list(&rows) < 0)
+        return false;
+    transaction.endRead();
+    for (int i = 0; i < rows.count(); ++i) {
+        const auto *row = rows.itemAt<CashierEntity>(i);
+        if (row->active && row->id != cashier.id && row->pinKey == cashier.pinKey)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+RDtoResult RPBase::cashiers(RDtoCashierList *list)
+{
+    Transaction transaction;
+    AutoDisposerList rows;
+    if (CashierDao().list(&rows) < 0)
+        return databaseError("cashiers");
+    transaction.endRead();
+    list->clear();
+    for (int i = 0; i < rows.count(); ++i)
+        list->append(fromEntity(*rows.itemAt<CashierEntity>(i)));
+    return RDtoResult();
+}
+
+RDtoResult RPBase::saveCashier(RDtoCashier *cashier)
+{
+    RDtoResult result;
+    {
+        Transaction transaction;
+        CashierEntity row;
+        toEntity(*cashier, row);
+        CashierDao dao;
+        const bool stored = row.id == 0 ? dao.insert(row) : dao.update(row);
+        if (stored) {
+            result = transaction.commit();
+            if (result.isSuccess())
+                cashier->id = row.id;
+            return result;
+        }
+    }
+    // The unique index refused it, most likely: say which way.
+    if (cashier->active && pinKeyTaken(*cashier))
+        return RDtoResult(ErrorConflict, tr("Bu PIN başka bir kasiyerde kullanılıyor."));
+    return databaseError("cashier");
+}
+
+RDtoResult RPBase::addCashMovement(RDtoCashMovement *movement)
+{
+    Transaction transaction;
+    CashMovementEntity row;
+    row.tillNumber = movement->tillNumber;
+    row.businessDayId = BusinessDayDao().openDayId(movement->tillNumber);
+    row.kind = movement->kind;
+    row.amount = movement->amount;
+    row.reason = movement->reason;
+    row.cashierId = movement->cashierId;
+    row.cashierName = movement->cashierName;
+    row.createdAt = Format::currentDateTime();
+    if (row.businessDayId == 0 || !CashMovementDao().insert(row))
+        return databaseError("cash movement");
+    RDtoResult result = transaction.commit();
+    if (result.isSuccess()) {
+        movement->id = row.id;
+        movement->businessDayId = row.businessDayId;
+        movement->createdAt = row.createdAt;
+    }
+    return result;
+}
+
+RDtoResult RPBase::businessDays(qint32 tillNumber, int limit, QList<RDtoBusinessDay> *days)
+{
+    Transaction transaction;
+    AutoDisposerList rows;
+    if (BusinessDayDao().listForTill(tillNumber, limit, &rows) < 0)
+        return databaseError("business days");
+    transaction.endRead();
+    days->clear();
+    for (int i = 0; i < rows.count(); ++i)
+        days->append(fromEntity(*rows.itemAt<BusinessDayEntity>(i)));
+    return RDtoResult();
+}
+
+RDtoResult RPBase::dayReport(RDtoDayReport *report, bool full)
+{
+    Transaction transaction;
+    BusinessDayDao days;
+    std::unique_ptr<BusinessDayEntity> day(report->businessDayId > 0 ? days.find(report->businessDayId)
+                                                                     : days.openDay(report->tillNumber));
+    report->figures = DayFigures();
+    report->takenAt = Format::currentDateTime();
+    if (!day) {
+        // No day yet (a new till): nothing has happened since the last Z.
+        transaction.endRead();
+        report->businessDayId = 0;
+        report->dayOpenedAt.clear();
+        report->dayClosedAt.clear();
+        return RDtoResult();
+    }
+    if (!ReportDao().readDay(day->id, report->cashierId, full ? ReportDao::Full : ReportDao::Summary,
+                             &report->figures))
+        return databaseError("report");
+    transaction.endRead();
+    report->businessDayId = day->id;
+    report->dayOpenedAt = day->openedAt;
+    report->dayClosedAt = day->closedAt;
+    return RDtoResult();
+}
+
+RDtoResult RPBase::takeZReport(RDtoDayReport *report)
+{
+    Transaction transaction;
+    ReportDao reports;
+    BusinessDayDao days;
+    const qint32 dayId = days.openDayId(report->tillNumber);
+    std::unique_ptr<BusinessDayEntity> day(dayId ? days.find(dayId) : nullptr);
+    if (!day)
+        return databaseError("z report");
+    ZReportEntity row;
+    row.tillNumber = report->tillNumber;
+    row.businessDayId = day->id;
+    row.takenAt = Format::currentDateTime();
+    row.cashierId = report->takenById;
+    row.cashierName = report->takenBy;
+    // Closing first locks the day: a second Z of the same day waits here and then finds it
+    // closed, and no sale of the till is finished into it meanwhile.
+    if (!days.close(day->id, row.takenAt))
+        return RDtoResult(ErrorConflict, tr("Bu günün Z raporu zaten alınmış."));
+    const int unfinished = reports.unfinishedSales(report->tillNumber);
+    if (unfinished < 0)
+        return databaseError("z report");
+    if (unfinished > 0)
+        return RDtoResult(ErrorConflict, tr("Açık ya da bekleyen %n satış var: önce satışı tamamlayın ya da iptal edin.",
+                                            nullptr, unfinished));
+    if (s_zReportStep)
+        s_zReportStep("closed");
+    DayFigures figures;
+    if (!reports.readDay(day->id, 0, ReportDao::Full, &figures))
+        return databaseError("z report");
+    ZReportDao zReportDao;
+    row.zNumber = zReportDao.nextNumber(report->tillNumber);
+    row.content = QString::fromUtf8(QJsonDocument(figures.toJson()).toJson(QJsonDocument::Compact));
+    if (row.zNumber == 0 || !zReportDao.insert(row))
+        return databaseError("z report");
+    if (s_zReportStep)
+        s_zReportStep("stored");
+    if (days.openDayId(report->tillNumber) == 0)
+        return databaseError("z report");
+    if (s_zReportStep)
+        s_zReportStep("opened");
+    RDtoResult result = transaction.commit();
+    if (!result.isSuccess())
+        return result;
+    day->closedAt = row.takenAt;
+    const RDtoDayReport stored = fromEntity(row, day.get());
+    const QString takenBy = report->takenBy;
+    *report = stored;
+    report->takenBy = takenBy;
+    return result;
+}
+
+RDtoResult RPBase::zReports(qint32 tillNumber, int limit, QList<RDtoDayReport> *list)
+{
+    Transaction transaction;
+    AutoDisposerList rows;
+    if (ZReportDao().listForTill(tillNumber, limit, &rows) < 0)
+        return databaseError("z reports");
+    BusinessDayDao days;
+    list->clear();
+    for (int i = 0; i < rows.count(); ++i) {
+        const auto *row = rows.itemAt<ZReportEntity>(i);
+        std::unique_ptr<BusinessDayEntity> day(days.find(row->businessDayId));
+        list->append(fromEntity(*row, day.get()));
+    }
+    transaction.endRead();
+    return RDtoResult();
+}
+
+RDtoResult RPBase::finishedSales(qint32 businessDayId, QList<RDtoSale *> *sales)
+{
+    Transaction transaction;
+    AutoDisposerList rows;
+    if (DocumentDao().listForDay(businessDayId, RDtoSale::Finished, &rows) < 0)
+        return databaseError("finished sales");
+    transaction.endRead();
+    for (int i = 0; i < rows.count(); ++i) {
+        auto *sale = new RDtoSale;
+        sale->repository = this;
+        fromEntity(*rows.itemAt<DocumentEntity>(i), *sale);
+        sales->append(sale);
+    }
+    return RDtoResult();
+}
+
+RDtoResult RPBase::logReceiptCopy(qint32 documentId, qint32 tillNumber, qint32 cashierId, const QString &cashierName)
+{
+    Transaction transaction;
+    const qint32 dayId = BusinessDayDao().openDayId(tillNumber);
+    if (dayId == 0 ||
+        ReprintDao().insert(documentId, tillNumber, dayId, cashierId, cashierName, Format::currentDateTime()) == 0)
+        return databaseError("receipt copy");
+    return transaction.commit();
 }
 
 RDtoResult RPBase::loadSampleCatalogue()

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 // What the SQL back ends share: they keep everything in the database of the shared connection.
 // Every operation here is written once for SQLite and PostgreSQL; each write is one
 // transaction, and reads end theirs too, so an idle till holds no locks.
@@ -53,4 +55,22 @@ public:
     RDtoResult saveCustomer(RDtoCustomer &customer) override;
     RDtoResult removeCustomer(qint32 customerId) override;
     RDtoResult loadSampleCatalogue() override;
+
+    RDtoResult cashiers(RDtoCashierList *list) override;
+    RDtoResult saveCashier(RDtoCashier *cashier) override;
+    RDtoResult addCashMovement(RDtoCashMovement *movement) override;
+    RDtoResult businessDays(qint32 tillNumber, int limit, QList<RDtoBusinessDay> *days) override;
+    RDtoResult dayReport(RDtoDayReport *report, bool full) override;
+    RDtoResult takeZReport(RDtoDayReport *report) override;
+    RDtoResult zReports(qint32 tillNumber, int limit, QList<RDtoDayReport> *reports) override;
+    RDtoResult finishedSales(qint32 businessDayId, QList<RDtoSale *> *sales) override;
+    RDtoResult logReceiptCopy(qint32 documentId, qint32 tillNumber, qint32 cashierId,
+                              const QString &cashierName) override;
+
+    // Called with a step's name ("closed", "stored", "opened") inside the Z report's
+    // transaction; lets a test stop a till in the middle of a Z.
+    static void setZReportStepHook(const std::function<void(const char *step)> &hook);
+
+private:
+    static std::function<void(const char *)> s_zReportStep;
 };

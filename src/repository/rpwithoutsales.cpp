@@ -36,3 +36,12 @@ RDtoCustomer *RPWithoutSales::customerByPhone(const QString &) { return nullptr;
 RDtoResult RPWithoutSales::saveCustomer(RDtoCustomer &) { return refusal(); }
 RDtoResult RPWithoutSales::removeCustomer(qint32) { return refusal(); }
 RDtoResult RPWithoutSales::loadSampleCatalogue() { return refusal(); }
+RDtoResult RPWithoutSales::cashiers(RDtoCashierList *) { return refusal(); }
+RDtoResult RPWithoutSales::saveCashier(RDtoCashier *) { return refusal(); }
+RDtoResult RPWithoutSales::addCashMovement(RDtoCashMovement *) { return refusal(); }
+RDtoResult RPWithoutSales::businessDays(qint32, int, QList<RDtoBusinessDay> *) { return refusal(); }
+RDtoResult RPWithoutSales::dayReport(RDtoDayReport *, bool) { return refusal(); }
+RDtoResult RPWithoutSales::takeZReport(RDtoDayReport *) { return refusal(); }
+RDtoResult RPWithoutSales::zReports(qint32, int, QList<RDtoDayReport> *) { return refusal(); }
+RDtoResult RPWithoutSales::finishedSales(qint32, QList<RDtoSale *> *) { return refusal(); }
+RDtoResult RPWithoutSales::logReceiptCopy(qint32, qint32, qint32, const QString &) { return refusal(); }

@@ -5,7 +5,9 @@
 #include <QObject>
 
 // A back end that keeps no sales (the demonstration data, the REST client): the sale, catalogue
-// and customer operations find nothing and answer every write with refusal().
+// and customer operations find nothing and answer every write with refusal(). The back-office
+// operations answer with refusal() too, reads included, so that their pages can say why they
+// show nothing.
 class RPWithoutSales : public QObject, public IRepository
 {
     Q_OBJECT
@@ -44,6 +46,17 @@ public:
     RDtoCustomer *customerByPhone(const QString &phone) override;
     RDtoResult saveCustomer(RDtoCustomer &customer) override;
     RDtoResult removeCustomer(qint32 customerId) override;
+
+    RDtoResult cashiers(RDtoCashierList *list) override;
+    RDtoResult saveCashier(RDtoCashier *cashier) override;
+    RDtoResult addCashMovement(RDtoCashMovement *movement) override;
+    RDtoResult businessDays(qint32 tillNumber, int limit, QList<RDtoBusinessDay> *days) override;
+    RDtoResult dayReport(RDtoDayReport *report, bool full) override;
+    RDtoResult takeZReport(RDtoDayReport *report) override;
+    RDtoResult zReports(qint32 tillNumber, int limit, QList<RDtoDayReport> *reports) override;
+    RDtoResult finishedSales(qint32 businessDayId, QList<RDtoSale *> *sales) override;
+    RDtoResult logReceiptCopy(qint32 documentId, qint32 tillNumber, qint32 cashierId,
+                              const QString &cashierName) override;
 
 protected:
     // What the writes answer.

@@ -38,6 +38,17 @@ bool sameLine(const RDtoSaledItem &a, const RDtoSaledItem &b)
 
 QString largest() { return Format::formatAmount(std::numeric_limits<qint32>::max(), true); }
 
+// The share of base that amount is, in hundredths of a percent, rounded up: a discount just
+// above a limit never passes as within it.
+qint64 shareOf(qint64 amount, qint64 base)
+{
+    if (amount <= 0)
+        return 0;
+    if (base <= 0)
+        return Totals::WholePercent;
+    return (amount * Totals::WholePercent + base - 1) / base;
+}
+
 } // namespace
 
 // A change being prepared: copies of the header and lines, changed freely, then checked,
@@ -121,6 +132,15 @@ qint32 Sale::remaining() const
 bool Sale::allowed(Action action, const QString &detail) const
 {
     return !m_authoriser || m_authoriser(action, detail);
+}
+
+bool Sale::discountAllowed(Action action, qint64 rate, const Discount &discount) const
+{
+    if (m_discountLimit >= 0 && rate <= m_discountLimit)
+        return true;
+    return allowed(action, discount.kind == Discount::Percent
+                               ? QStringLiteral("%") + Format::formatAmount(discount.value, false)
+                               : Format::formatAmount(discount.value, true));
 }
 
 RDtoResult Sale::checkRows(const QList<int> &rows) const
@@ -399,9 +419,14 @@ RDtoResult Sale::setLineDiscount(const QList<int> &rows, const Discount &discoun
         return refused(ErrorInput, tr("İndirim negatif olamaz."));
     if (discount.kind == Discount::Percent && discount.value > Totals::WholePercent)
         return refused(ErrorInput, tr("İndirim yüzde 100'ü aşamaz."));
-    if (!allowed(LineDiscount, discount.kind == Discount::Percent
-                                   ? QStringLiteral("%") + Format::formatAmount(discount.value, false)
-                                   : Format::formatAmount(discount.value, true)))
+    // The largest share of a line's amount the discount takes.
+    qint64 rate = discount.kind == Discount::Percent ? discount.value : 0;
+    for (int row : rows) {
+        const qint64 amount = m_document->lines.at(row)->amount;
+        if (discount.kind == Discount::Amount)
+            rate = qMax(rate, shareOf(discount.value, amount));
+    }
+    if (!discountAllowed(LineDiscount, rate, discount))
         return refused(ErrorDenied, tr("Bu işlem için yetki gerekiyor."));
     Draft draft;
     startDraft(draft);
@@ -430,9 +455,8 @@ RDtoResult Sale::setSaleDiscount(const Discount &discount)
         base += line->amount - ownDiscount(*line);
     if (discount.kind == Discount::Amount && discount.value > base)
         return refused(ErrorInput, tr("İndirim satış tutarını aşamaz."));
-    if (!allowed(SaleDiscount, discount.kind == Discount::Percent
-                                   ? QStringLiteral("%") + Format::formatAmount(discount.value, false)
-                                   : Format::formatAmount(discount.value, true)))
+    const qint64 rate = discount.kind == Discount::Percent ? discount.value : shareOf(discount.value, base);
+    if (!discountAllowed(SaleDiscount, rate, discount))
         return refused(ErrorDenied, tr("Bu işlem için yetki gerekiyor."));
     Draft draft;
     startDraft(draft);

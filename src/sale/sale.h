@@ -45,6 +45,9 @@ public:
     void setSettings(const SaleSettings &settings);
     const SaleSettings &settings() const { return m_settings; }
     void setAuthoriser(const Authoriser &authoriser);
+    // Discounts up to this rate (hundredths of a percent of what they reduce) need nobody's
+    // approval; larger ones ask the authoriser. -1 (the default): every discount asks.
+    void setDiscountLimit(qint32 hundredthsOfPercent) { m_discountLimit = hundredthsOfPercent; }
     // Who rings up the next sales; starts as the settings' cashierName.
     void setCashier(const QString &name, qint32 cashierId = 0);
 
@@ -125,10 +128,13 @@ private:
     void setDocument(RDtoSale *document);
     RDtoResult checkRows(const QList<int> &rows) const;
     bool allowed(Action action, const QString &detail) const;
+    // A discount of rate (hundredths of a percent): within the limit, or allowed.
+    bool discountAllowed(Action action, qint64 rate, const Discount &discount) const;
 
     IRepository *m_repository;
     SaleSettings m_settings;
     Authoriser m_authoriser;
+    qint32 m_discountLimit = -1;
     QString m_cashierName;
     qint32 m_cashierId = 0;
     std::unique_ptr<RDtoSale> m_document;

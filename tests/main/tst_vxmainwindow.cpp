@@ -333,6 +333,8 @@ void TstVxMainWindow::veritabaniTwice()
 
 void TstVxMainWindow::kasaGirisAfterVeritabani()
 {
+    // The item as it was before it had a page: only the clearing -1.
+    ItemPage noPage(QStringLiteral("btKasaGiris"), 0);
     menuButton()->setChecked(true);
     VxSidebar *sidebar = m_window->sidebar();
     QTest::mouseClick(sidebar->findChild<QPushButton *>(QStringLiteral("btVeritabani")), Qt::LeftButton);
