@@ -72,6 +72,44 @@
     </message>
 </context>
 <context>
+    <name>CallerIdBanner</name>
+    <message>
+        <source>Satışa ekle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Yeni müşteri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>Numara gizli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arayan: %1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arayan: %1 (kayıtlı değil)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardListDelegate</name>
+    <message>
+        <source>Pasif</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CashDrawerIbmSurePos500</name>
     <message>
         <source>Cant open port</source>
@@ -87,6 +125,399 @@
     <message>
         <source>Cant open cash drawer</source>
         <translation>Не удаётся открыть денежный ящик</translation>
+    </message>
+</context>
+<context>
+    <name>CashMovementPage</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Kasa Giriş</source>
+        <translation type="unfinished">Внесение</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation type="unfinished">subheader</translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation type="unfinished">Сумма</translation>
+    </message>
+    <message>
+        <source>0,00</source>
+        <translation type="unfinished">0,00</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation type="unfinished">secondary</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation type="unfinished">Сохранить</translation>
+    </message>
+    <message>
+        <source>Kasa Çıkış</source>
+        <translation type="unfinished">Изъятие</translation>
+    </message>
+    <message>
+        <source>Kasiyer: %1</source>
+        <translation type="unfinished">Кассир: %1</translation>
+    </message>
+    <message>
+        <source>Kasada beklenen nakit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa Çıkış: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa çıkışı için yönetici onayı gerekiyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yine de çekilsin mi?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashMovements</name>
+    <message>
+        <source>Tutarı yazın.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutar sıfır olamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Açıklama en çok %1 karakter olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutar sıfırdan büyük olmalı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashierListModel</name>
+    <message>
+        <source>Yönetici</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation type="unfinished">Кассир</translation>
+    </message>
+    <message>
+        <source>Etkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Görev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation type="unfinished">Состояние</translation>
+    </message>
+</context>
+<context>
+    <name>CashierListPage</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Kasiyerler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Görev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation type="unfinished">secondary</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>Yeni Kasiyer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation type="unfinished">Сохранить</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation type="unfinished">Кассир</translation>
+    </message>
+    <message>
+        <source>Yönetici</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-6 rakam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boş bırakılırsa değişmez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kaydedildi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashierPage</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation type="unfinished">Кассир</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation type="unfinished">subheader</translation>
+    </message>
+    <message>
+        <source>Kasiyer X Raporu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa X Raporu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation type="unfinished">secondary</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>Kasiyerler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Çıkış Yap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation type="unfinished">Печать</translation>
+    </message>
+    <message>
+        <source>%1 (Yönetici)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Kasiyer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giriş yapan kasiyer yok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasiyer listesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashierStore</name>
+    <message>
+        <source>Kasiyerin adını yazın.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad en çok %n karakter olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN 4 ile 6 rakamdan oluşmalı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu kasiyer artık kayıtlı değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İlk kasiyer bir yönetici olmalı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En az bir etkin yönetici kalmalı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN yanlış.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu işlem için bir yöneticinin PIN&apos;i gerekiyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueEditor</name>
+    <message>
+        <source>Kategoriler ve Gruplar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Kategoriler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yukarı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aşağı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruplar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeni ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategori Ekle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grup Ekle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoriyi Adlandır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grubu Adlandır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoriyi Kaldır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grubu Kaldır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>%1 (kaldırıldı)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoriyi Geri Al</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grubu Geri Al</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -177,6 +608,241 @@ Try again?</source>
     <message>
         <source>Tercihler</source>
         <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Stok Kartları</source>
+        <translation type="unfinished">Карточки товаров</translation>
+    </message>
+    <message>
+        <source>Stok</source>
+        <translation type="unfinished">Склад</translation>
+    </message>
+    <message>
+        <source>Cari Kartları</source>
+        <translation type="unfinished">Карточки контрагентов</translation>
+    </message>
+    <message>
+        <source>Cari</source>
+        <translation type="unfinished">Контрагенты</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>Dosya çok büyük (en çok %1 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya boş.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya bir metin (CSV) dosyası değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya UTF-8 olarak işaretli ama geçersiz UTF-8 baytları içeriyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satır %1: tırnak işareti kapanmamış.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomerForm</name>
+    <message>
+        <source>Cari Kart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boş bırakılırsa verilir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Müşterinin adı ya da unvanı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(5xx) xxx xx xx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-posta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergi dairesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VKN / TCKN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 haneli VKN ya da 11 haneli TCKN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation type="unfinished">Удалить</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation type="unfinished">Сохранить</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Yeni Müşteri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; silinsin mi? Belgelerde geçen bir müşteri silinmez, pasif yapılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomerPicker</name>
+    <message>
+        <source>Müşteri Seçin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Ad, kod ya da telefonla arayın</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perakende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeni Müşteri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerRules</name>
+    <message>
+        <source>%1 en çok %2 karakter olabilir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ad boş olamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>telefon numarası alan koduyla birlikte 10 haneli olmalı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e-posta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e-posta adresi geçersiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vergi dairesi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomersPage</name>
+    <message>
+        <source>Cari Kartları</source>
+        <translation type="unfinished">Карточки контрагентов</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Ad, kod ya da telefonla arayın</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeni Müşteri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kaydedildi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 müşteri</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -667,6 +1333,65 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>ImportView</name>
+    <message>
+        <source>Ürünleri İçe Aktar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Önizleme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hatalar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hatalı satırları atla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>İçe Aktar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Satır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, ayırıcı &quot;%3&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 satır: %2 geçerli, %3 hatalı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hayır</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IntegrationPage</name>
     <message>
         <source>header</source>
@@ -821,6 +1546,40 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>LoginView</name>
+    <message>
+        <source>Voxenta</source>
+        <translation type="unfinished">Voxenta</translation>
+    </message>
+    <message>
+        <source>Kasiyer Girişi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN&apos;inizi girin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManagerPinDialog</name>
+    <message>
+        <source>Yönetici Onayı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelOp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Yönetici PIN&apos;i</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PausedSalesPage</name>
     <message>
         <source>Bekleyen Satışlar</source>
@@ -868,6 +1627,93 @@ Try again?</source>
     <message>
         <source>Yeni Satış</source>
         <translation>Новая продажа</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Kasiyer Girişi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation type="unfinished">subheader</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished">1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished">2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished">3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished">4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished">5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished">6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished">7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished">8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished">9</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished">0</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation type="unfinished">Удалить</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Giriş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1981,21 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>PrintRun</name>
+    <message>
+        <source>%1. Tekrar denensin mi?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Çekmece</source>
+        <translation type="unfinished">Денежный ящик</translation>
+    </message>
+    <message>
+        <source>Çekmece açılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrinterStarSp298</name>
     <message>
         <source>Kağıt</source>
@@ -1143,6 +2004,452 @@ Try again?</source>
     <message>
         <source>Kağıt Yok!</source>
         <translation>Нет бумаги!</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCsv</name>
+    <message>
+        <source>Başlıkta &quot;%1&quot; sütunu iki kez var.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sütunlar yanlış; ilk satır şu başlıkları taşımalı: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eksik: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilinmeyen: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sütun var, %2 olmalı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tartılı değeri geçersiz (1 ya da 0, evet ya da hayır)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductExport</name>
+    <message>
+        <source>Veri kaynağı yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ürün dışa aktarıldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductFileOption</name>
+    <message>
+        <source>--import-products ile --export-products birlikte kullanılamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bir dosya adı ister</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--skip-bad-rows yalnızca --import-products ile kullanılır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veri kaynağı kurulamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ürün dışa aktarıldı: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductForm</name>
+    <message>
+        <source>Ürün Kartı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürünün adı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stok kodu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barkodlar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barkod yazın ya da okutun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Çıkar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiyat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,00</source>
+        <translation type="unfinished">0,00</translation>
+    </message>
+    <message>
+        <source>KDV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tartılı ürün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resim yok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resim Seç</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resmi Kaldır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation type="unfinished">Удалить</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation type="unfinished">Сохранить</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Yeni Ürün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; silinsin mi? Satışlarda geçen bir ürün silinmez, pasif yapılır.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod %1 zaten listede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resimler (*.png *.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductImport</name>
+    <message>
+        <source>Dosya bulunamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya çok büyük (en çok %1 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya açılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosyada başlıktan başka satır yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kod %1 dosyada birden çok satırda var (satır %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod %1 dosyada birden çok satırda var (satır %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod %1 zaten &quot;%2&quot; (kod %3) ürününde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satır %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veri kaynağı yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 satır hatalı; hiçbir ürün içe aktarılmadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İçe aktarılacak geçerli satır yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductImportWriter</name>
+    <message>
+        <source>Barkod %1 zaten &quot;%2&quot; (kod %3) ürününde; ürün %4 içe aktarılamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürünler veritabanına yazılamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductListModel</name>
+    <message>
+        <source>KDV %%1</source>
+        <translation type="unfinished">НДС %%1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPicture</name>
+    <message>
+        <source>Resim dosyası çok büyük (en çok %1 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resim dosyası bulunamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resim dosyası açılamadı: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosya bir PNG ya da JPEG resmi değil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resim çok büyük (%1 × %2 nokta).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resim kaydedilemedi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductRules</name>
+    <message>
+        <source>%1 en çok %2 karakter olabilir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod boş olamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod %1 en çok %2 karakter olabilir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod &quot;%1&quot; boşluk ya da &quot;|&quot; içeremez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod %1 geçersiz: EAN-8 kontrol hanesi tutmuyor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod %1 geçersiz: EAN-13 kontrol hanesi tutmuyor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kod boş olamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ad boş olamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birim boş olamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fiyat negatif olamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDV oranı 0, 1, 10 ya da 20 olmalı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod %1 iki kez yazılmış</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kategori boş olamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kategori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grup boş olamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fiyat boş olamaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fiyat geçersiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fiyat çok büyük (en çok %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductsPage</name>
+    <message>
+        <source>Stok Kartları</source>
+        <translation type="unfinished">Карточки товаров</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Ad, kod ya da barkodla arayın</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeni Ürün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategoriler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İçe Aktar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dışa Aktar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kaydedildi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tüm kategoriler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tüm gruplar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 ürün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürün okunamadı; başka bir yerde silinmiş olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV dosyaları (*.csv *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV dosyaları (*.csv)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1170,6 +2477,98 @@ Try again?</source>
     <message>
         <source>Satış başka bir yerde kapanmış.</source>
         <translation>Продажа закрыта в другом месте.</translation>
+    </message>
+    <message>
+        <source>Bu kategoride etkin gruplar var; önce grupları kaldırın.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kategori bulunamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grubun kategorisi seçilmedi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu grupta %1 etkin ürün var; grup kaldırılamaz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grup bulunamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grup seçilmedi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resim en çok %1 MB olabilir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürün bulunamadı; başka bir yerde silinmiş olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kod %1 zaten %2 ürününde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barkod %1 zaten %2 ürününde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürün satışlarda geçtiği için silinmedi, pasif yapıldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ürün silindi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ürün %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kod %1 birden çok üründe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barkod %1 birden çok üründe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kod %1 zaten &quot;%2&quot; müşterisinde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Müşteri bulunamadı; başka bir yerde silinmiş olabilir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Müşteri belgelerde geçtiği için silinmedi, pasif yapıldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Müşteri silindi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu günün Z raporu zaten alınmış.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Açık ya da bekleyen %n satış var: önce satışı tamamlayın ya da iptal edin.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1236,10 +2635,390 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>ReceiptCopyPage</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Fiş Kopyası</source>
+        <translation type="unfinished">Копия чека</translation>
+    </message>
+    <message>
+        <source>◀ Önceki gün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonraki gün ▶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiş no ya da tutar ara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation type="unfinished">secondary</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Kopya Yazdır</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bugün: %1&apos;den beri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Henüz satış yok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bu günde fiş yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Önce bir fiş seçin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopya yazdırılıyor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopya yazdırıldı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopya yazdırılamadı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReceiptJob</name>
     <message>
         <source>Fiş yazdırılamadı</source>
         <translation>Не удалось напечатать чек</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptListModel</name>
+    <message>
+        <source>Fiş %1   %2   %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportBuilder</name>
+    <message>
+        <source>Z RAPORU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KASİYER X RAPORU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X RAPORU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z No: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarih: %1</source>
+        <translation type="unfinished">Дата: %1</translation>
+    </message>
+    <message>
+        <source>Saat: %1</source>
+        <translation type="unfinished">Время: %1</translation>
+    </message>
+    <message>
+        <source>Gün başı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gün sonu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasiyer: %1</source>
+        <translation type="unfinished">Кассир: %1</translation>
+    </message>
+    <message>
+        <source>Raporu alan: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İlk fiş no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Son fiş no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiş sayısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış sayısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brüt satış</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation type="unfinished">Скидка</translation>
+    </message>
+    <message>
+        <source>NET SATIŞ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ÖDEMELER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ödeme yok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDV %%1</source>
+        <translation type="unfinished">НДС %%1</translation>
+    </message>
+    <message>
+        <source>Matrah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOPLAM KDV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satır iptali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış iptali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiş kopyası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa giriş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa çıkış</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nakit tahsilat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para üstü</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BEKLENEN NAKİT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KASA GİRİŞ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KASA ÇIKIŞ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TUTAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Açıklama: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İmza:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Bölüm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation type="unfinished">Сумма</translation>
+    </message>
+    <message>
+        <source>Z Raporu</source>
+        <translation type="unfinished">Z-отчёт</translation>
+    </message>
+    <message>
+        <source>X Raporu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation type="unfinished">Кассир</translation>
+    </message>
+    <message>
+        <source>Gün başı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gün sonu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapor zamanı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış</source>
+        <translation type="unfinished">Продажа</translation>
+    </message>
+    <message>
+        <source>İlk fiş no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Son fiş no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiş sayısı</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brüt satış</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation type="unfinished">Скидка</translation>
+    </message>
+    <message>
+        <source>Net satış</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation type="unfinished">Оплата</translation>
+    </message>
+    <message>
+        <source>KDV %%1</source>
+        <translation type="unfinished">НДС %%1</translation>
+    </message>
+    <message>
+        <source>Matrah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Satır iptali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış iptali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiş kopyası</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa giriş</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kasa çıkış</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nakit tahsilat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para üstü</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beklenen nakit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En çok satan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 yazılamadı: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1614,6 +3393,25 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>SaleStaff</name>
+    <message>
+        <source>Satır iptali: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış iptali: ref %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satır indirimi: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış indirimi: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaleToolBar</name>
     <message>
         <source>Miktar</source>
@@ -1642,6 +3440,21 @@ Try again?</source>
     <message>
         <source>Barkod</source>
         <translation>Штрихкод</translation>
+    </message>
+</context>
+<context>
+    <name>SalesCharts</name>
+    <message>
+        <source>Saatlere göre satış</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satış</source>
+        <translation type="unfinished">Продажа</translation>
+    </message>
+    <message>
+        <source>En çok satan 10 ürün</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1741,6 +3554,21 @@ Try again?</source>
     <message>
         <source>Örnek katalog yüklendi: %1 ürün.</source>
         <translation>Пример каталога загружен, товаров: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TaxNumber</name>
+    <message>
+        <source>vergi kimlik numarası (VKN) geçersiz: kontrol hanesi tutmuyor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.C. kimlik numarası (TCKN) geçersiz: kontrol haneleri tutmuyor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vergi numarası 10 haneli VKN ya da 11 haneli TCKN olmalı</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1929,6 +3757,18 @@ Mevcut Sürüm %2</source>
         <source>Katalog boş. Ürünleri Stok Kartları&apos;ndan girin ya da Ayarlar &gt; Veritabanı sayfasında &quot;Örnek katalog yükle&quot; ile örnek kafe kataloğunu yükleyin.</source>
         <translation>Каталог пуст. Введите товары в разделе &quot;Карточки товаров&quot; или загрузите пример каталога кафе кнопкой &quot;Загрузить пример каталога&quot; на странице Настройки &gt; База данных.</translation>
     </message>
+    <message>
+        <source>%1 ilk ürünle satışa eklenecek.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapat: programı kapatmak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program kapatılsın mı?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VxSidebar</name>
@@ -2003,6 +3843,73 @@ Mevcut Sürüm %2</source>
     <message>
         <source>Tercihler</source>
         <translation>Параметры</translation>
+    </message>
+</context>
+<context>
+    <name>ZReportPage</name>
+    <message>
+        <source>header</source>
+        <translation type="unfinished">header</translation>
+    </message>
+    <message>
+        <source>Z Raporu</source>
+        <translation type="unfinished">Z-отчёт</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation type="unfinished">secondary</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation type="unfinished">Печать</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation type="unfinished">primary</translation>
+    </message>
+    <message>
+        <source>Z Raporu Al</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Açık gün (ön izleme)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z %1  –  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>İş günü kapatılacak ve Z raporu alınacak. Devam edilsin mi?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z %1 alındı; yeni iş günü başladı.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 klasörüne yazılamıyor: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaydedildi: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,44 @@
     </message>
 </context>
 <context>
+    <name>CallerIdBanner</name>
+    <message>
+        <source>Satışa ekle</source>
+        <translation>Satışa ekle</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Yeni müşteri</source>
+        <translation>Yeni müşteri</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Numara gizli</source>
+        <translation>Numara gizli</translation>
+    </message>
+    <message>
+        <source>Arayan: %1  %2</source>
+        <translation>Arayan: %1  %2</translation>
+    </message>
+    <message>
+        <source>Arayan: %1 (kayıtlı değil)</source>
+        <translation>Arayan: %1 (kayıtlı değil)</translation>
+    </message>
+</context>
+<context>
+    <name>CardListDelegate</name>
+    <message>
+        <source>Pasif</source>
+        <translation>Pasif</translation>
+    </message>
+</context>
+<context>
     <name>CashDrawerIbmSurePos500</name>
     <message>
         <source>Cant open port</source>
@@ -87,6 +125,399 @@
     <message>
         <source>Cant open cash drawer</source>
         <translation>Para çekmecesi açılamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>CashMovementPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Kasa Giriş</source>
+        <translation>Kasa Giriş</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>0,00</source>
+        <translation>0,00</translation>
+    </message>
+    <message>
+        <source>Açıklama</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>secondary</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Kasa Çıkış</source>
+        <translation>Kasa Çıkış</translation>
+    </message>
+    <message>
+        <source>Kasiyer: %1</source>
+        <translation>Kasiyer: %1</translation>
+    </message>
+    <message>
+        <source>Kasada beklenen nakit: %1</source>
+        <translation>Kasada beklenen nakit: %1</translation>
+    </message>
+    <message>
+        <source>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</source>
+        <translation>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</translation>
+    </message>
+    <message>
+        <source>Kasa Çıkış: %1</source>
+        <translation>Kasa Çıkış: %1</translation>
+    </message>
+    <message>
+        <source>Kasa çıkışı için yönetici onayı gerekiyor.</source>
+        <translation>Kasa çıkışı için yönetici onayı gerekiyor.</translation>
+    </message>
+    <message>
+        <source>Yine de çekilsin mi?</source>
+        <translation>Yine de çekilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>CashMovements</name>
+    <message>
+        <source>Tutarı yazın.</source>
+        <translation>Tutarı yazın.</translation>
+    </message>
+    <message>
+        <source>Tutar sıfır olamaz.</source>
+        <translation>Tutar sıfır olamaz.</translation>
+    </message>
+    <message>
+        <source>Açıklama en çok %1 karakter olabilir.</source>
+        <translation>Açıklama en çok %1 karakter olabilir.</translation>
+    </message>
+    <message>
+        <source>Tutar sıfırdan büyük olmalı.</source>
+        <translation>Tutar sıfırdan büyük olmalı.</translation>
+    </message>
+    <message>
+        <source>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</source>
+        <translation>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</translation>
+    </message>
+</context>
+<context>
+    <name>CashierListModel</name>
+    <message>
+        <source>Yönetici</source>
+        <translation>Yönetici</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kasiyer</translation>
+    </message>
+    <message>
+        <source>Etkin</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Pasif</source>
+        <translation>Pasif</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Görev</source>
+        <translation>Görev</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Durum</translation>
+    </message>
+</context>
+<context>
+    <name>CashierListPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Kasiyerler</source>
+        <translation>Kasiyerler</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Görev</source>
+        <translation>Görev</translation>
+    </message>
+    <message>
+        <source>Etkin</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>secondary</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Yeni Kasiyer</source>
+        <translation>Yeni Kasiyer</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kasiyer</translation>
+    </message>
+    <message>
+        <source>Yönetici</source>
+        <translation>Yönetici</translation>
+    </message>
+    <message>
+        <source>4-6 rakam</source>
+        <translation>4-6 rakam</translation>
+    </message>
+    <message>
+        <source>Boş bırakılırsa değişmez</source>
+        <translation>Boş bırakılırsa değişmez</translation>
+    </message>
+    <message>
+        <source>%1 kaydedildi.</source>
+        <translation>%1 kaydedildi.</translation>
+    </message>
+</context>
+<context>
+    <name>CashierPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kasiyer</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>Kasiyer X Raporu</source>
+        <translation>Kasiyer X Raporu</translation>
+    </message>
+    <message>
+        <source>Kasa X Raporu</source>
+        <translation>Kasa X Raporu</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>secondary</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Kasiyerler</source>
+        <translation>Kasiyerler</translation>
+    </message>
+    <message>
+        <source>Çıkış Yap</source>
+        <translation>Çıkış Yap</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>%1 (Yönetici)</source>
+        <translation>%1 (Yönetici)</translation>
+    </message>
+    <message>
+        <source>%1 (Kasiyer)</source>
+        <translation>%1 (Kasiyer)</translation>
+    </message>
+    <message>
+        <source>Giriş yapan kasiyer yok</source>
+        <translation>Giriş yapan kasiyer yok</translation>
+    </message>
+    <message>
+        <source>Kasiyer listesi</source>
+        <translation>Kasiyer listesi</translation>
+    </message>
+</context>
+<context>
+    <name>CashierStore</name>
+    <message>
+        <source>Kasiyerin adını yazın.</source>
+        <translation>Kasiyerin adını yazın.</translation>
+    </message>
+    <message>
+        <source>Ad en çok %n karakter olabilir.</source>
+        <translation>Ad en çok %n karakter olabilir.</translation>
+    </message>
+    <message>
+        <source>PIN 4 ile 6 rakamdan oluşmalı.</source>
+        <translation>PIN 4 ile 6 rakamdan oluşmalı.</translation>
+    </message>
+    <message>
+        <source>Bu kasiyer artık kayıtlı değil.</source>
+        <translation>Bu kasiyer artık kayıtlı değil.</translation>
+    </message>
+    <message>
+        <source>İlk kasiyer bir yönetici olmalı.</source>
+        <translation>İlk kasiyer bir yönetici olmalı.</translation>
+    </message>
+    <message>
+        <source>En az bir etkin yönetici kalmalı.</source>
+        <translation>En az bir etkin yönetici kalmalı.</translation>
+    </message>
+    <message>
+        <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
+        <translation>Bu PIN başka bir kasiyerde kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
+        <translation>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</translation>
+    </message>
+    <message>
+        <source>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</source>
+        <translation>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</translation>
+    </message>
+    <message>
+        <source>PIN yanlış.</source>
+        <translation>PIN yanlış.</translation>
+    </message>
+    <message>
+        <source>Bu işlem için bir yöneticinin PIN&apos;i gerekiyor.</source>
+        <translation>Bu işlem için bir yöneticinin PIN&apos;i gerekiyor.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueEditor</name>
+    <message>
+        <source>Kategoriler ve Gruplar</source>
+        <translation>Kategoriler ve Gruplar</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Kategoriler</source>
+        <translation>Kategoriler</translation>
+    </message>
+    <message>
+        <source>Yukarı</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Aşağı</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Gruplar</source>
+        <translation>Gruplar</translation>
+    </message>
+    <message>
+        <source>Yeni ad</source>
+        <translation>Yeni ad</translation>
+    </message>
+    <message>
+        <source>Kategori Ekle</source>
+        <translation>Kategori Ekle</translation>
+    </message>
+    <message>
+        <source>Grup Ekle</source>
+        <translation>Grup Ekle</translation>
+    </message>
+    <message>
+        <source>Kategoriyi Adlandır</source>
+        <translation>Kategoriyi Adlandır</translation>
+    </message>
+    <message>
+        <source>Grubu Adlandır</source>
+        <translation>Grubu Adlandır</translation>
+    </message>
+    <message>
+        <source>Kategoriyi Kaldır</source>
+        <translation>Kategoriyi Kaldır</translation>
+    </message>
+    <message>
+        <source>Grubu Kaldır</source>
+        <translation>Grubu Kaldır</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Geri</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>%1 (kaldırıldı)</source>
+        <translation>%1 (kaldırıldı)</translation>
+    </message>
+    <message>
+        <source>Kategoriyi Geri Al</source>
+        <translation>Kategoriyi Geri Al</translation>
+    </message>
+    <message>
+        <source>Grubu Geri Al</source>
+        <translation>Grubu Geri Al</translation>
     </message>
 </context>
 <context>
@@ -177,6 +608,241 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Tercihler</source>
         <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Stok Kartları</source>
+        <translation>Stok Kartları</translation>
+    </message>
+    <message>
+        <source>Stok</source>
+        <translation>Stok</translation>
+    </message>
+    <message>
+        <source>Cari Kartları</source>
+        <translation>Cari Kartları</translation>
+    </message>
+    <message>
+        <source>Cari</source>
+        <translation>Cari</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>Dosya çok büyük (en çok %1 MB).</source>
+        <translation>Dosya çok büyük (en çok %1 MB).</translation>
+    </message>
+    <message>
+        <source>Dosya boş.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>Dosya bir metin (CSV) dosyası değil.</source>
+        <translation>Dosya bir metin (CSV) dosyası değil.</translation>
+    </message>
+    <message>
+        <source>Dosya UTF-8 olarak işaretli ama geçersiz UTF-8 baytları içeriyor.</source>
+        <translation>Dosya UTF-8 olarak işaretli ama geçersiz UTF-8 baytları içeriyor.</translation>
+    </message>
+    <message>
+        <source>Satır %1: tırnak işareti kapanmamış.</source>
+        <translation>Satır %1: tırnak işareti kapanmamış.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerForm</name>
+    <message>
+        <source>Cari Kart</source>
+        <translation>Cari Kart</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Boş bırakılırsa verilir</source>
+        <translation>Boş bırakılırsa verilir</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Müşterinin adı ya da unvanı</source>
+        <translation>Müşterinin adı ya da unvanı</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>(5xx) xxx xx xx</source>
+        <translation>(5xx) xxx xx xx</translation>
+    </message>
+    <message>
+        <source>E-posta</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Vergi dairesi</source>
+        <translation>Vergi dairesi</translation>
+    </message>
+    <message>
+        <source>VKN / TCKN</source>
+        <translation>VKN / TCKN</translation>
+    </message>
+    <message>
+        <source>10 haneli VKN ya da 11 haneli TCKN</source>
+        <translation>10 haneli VKN ya da 11 haneli TCKN</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Notlar</source>
+        <translation>Notlar</translation>
+    </message>
+    <message>
+        <source>Etkin</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Yeni Müşteri</source>
+        <translation>Yeni Müşteri</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; silinsin mi? Belgelerde geçen bir müşteri silinmez, pasif yapılır.</source>
+        <translation>&quot;%1&quot; silinsin mi? Belgelerde geçen bir müşteri silinmez, pasif yapılır.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerPicker</name>
+    <message>
+        <source>Müşteri Seçin</source>
+        <translation>Müşteri Seçin</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Ad, kod ya da telefonla arayın</source>
+        <translation>Ad, kod ya da telefonla arayın</translation>
+    </message>
+    <message>
+        <source>Perakende</source>
+        <translation>Perakende</translation>
+    </message>
+    <message>
+        <source>Yeni Müşteri</source>
+        <translation>Yeni Müşteri</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerRules</name>
+    <message>
+        <source>%1 en çok %2 karakter olabilir</source>
+        <translation>%1 en çok %2 karakter olabilir</translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <source>ad boş olamaz</source>
+        <translation>ad boş olamaz</translation>
+    </message>
+    <message>
+        <source>ad</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <source>telefon numarası alan koduyla birlikte 10 haneli olmalı</source>
+        <translation>telefon numarası alan koduyla birlikte 10 haneli olmalı</translation>
+    </message>
+    <message>
+        <source>e-posta</source>
+        <translation>e-posta</translation>
+    </message>
+    <message>
+        <source>e-posta adresi geçersiz</source>
+        <translation>e-posta adresi geçersiz</translation>
+    </message>
+    <message>
+        <source>vergi dairesi</source>
+        <translation>vergi dairesi</translation>
+    </message>
+    <message>
+        <source>adres</source>
+        <translation>adres</translation>
+    </message>
+    <message>
+        <source>notlar</source>
+        <translation>notlar</translation>
+    </message>
+</context>
+<context>
+    <name>CustomersPage</name>
+    <message>
+        <source>Cari Kartları</source>
+        <translation>Cari Kartları</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Ad, kod ya da telefonla arayın</source>
+        <translation>Ad, kod ya da telefonla arayın</translation>
+    </message>
+    <message>
+        <source>Yeni Müşteri</source>
+        <translation>Yeni Müşteri</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kaydedildi.</source>
+        <translation>&quot;%1&quot; kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</source>
+        <translation>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</translation>
+    </message>
+    <message>
+        <source>%1 / %2 müşteri</source>
+        <translation>%1 / %2 müşteri</translation>
     </message>
 </context>
 <context>
@@ -667,6 +1333,65 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>ImportView</name>
+    <message>
+        <source>Ürünleri İçe Aktar</source>
+        <translation>Ürünleri İçe Aktar</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Önizleme</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Hatalar</source>
+        <translation>Hatalar</translation>
+    </message>
+    <message>
+        <source>Hatalı satırları atla</source>
+        <translation>Hatalı satırları atla</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>İçe Aktar</source>
+        <translation>İçe Aktar</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Satır</source>
+        <translation>Satır</translation>
+    </message>
+    <message>
+        <source>%1 (%2, ayırıcı &quot;%3&quot;)</source>
+        <translation>%1 (%2, ayırıcı &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 satır: %2 geçerli, %3 hatalı.</source>
+        <translation>%1 satır: %2 geçerli, %3 hatalı.</translation>
+    </message>
+    <message>
+        <source>evet</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>hayır</source>
+        <translation>hayır</translation>
+    </message>
+</context>
+<context>
     <name>IntegrationPage</name>
     <message>
         <source>header</source>
@@ -821,6 +1546,40 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>LoginView</name>
+    <message>
+        <source>Voxenta</source>
+        <translation>Voxenta</translation>
+    </message>
+    <message>
+        <source>Kasiyer Girişi</source>
+        <translation>Kasiyer Girişi</translation>
+    </message>
+    <message>
+        <source>PIN&apos;inizi girin</source>
+        <translation>PIN&apos;inizi girin</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerPinDialog</name>
+    <message>
+        <source>Yönetici Onayı</source>
+        <translation>Yönetici Onayı</translation>
+    </message>
+    <message>
+        <source>cancelOp</source>
+        <translation>cancelOp</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Yönetici PIN&apos;i</source>
+        <translation>Yönetici PIN&apos;i</translation>
+    </message>
+</context>
+<context>
     <name>PausedSalesPage</name>
     <message>
         <source>Bekleyen Satışlar</source>
@@ -868,6 +1627,91 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Yeni Satış</source>
         <translation>Yeni Satış</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Kasiyer Girişi</source>
+        <translation>Kasiyer Girişi</translation>
+    </message>
+    <message>
+        <source>subheader</source>
+        <translation>subheader</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Temizle</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Giriş</source>
+        <translation>Giriş</translation>
+    </message>
+    <message numerus="yes">
+        <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
+        <translation>
+            <numerusform>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1979,21 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>PrintRun</name>
+    <message>
+        <source>%1. Tekrar denensin mi?</source>
+        <translation>%1. Tekrar denensin mi?</translation>
+    </message>
+    <message>
+        <source>Çekmece</source>
+        <translation>Çekmece</translation>
+    </message>
+    <message>
+        <source>Çekmece açılamadı: %1</source>
+        <translation>Çekmece açılamadı: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrinterStarSp298</name>
     <message>
         <source>Kağıt</source>
@@ -1143,6 +2002,452 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Kağıt Yok!</source>
         <translation>Kağıt Yok!</translation>
+    </message>
+</context>
+<context>
+    <name>ProductCsv</name>
+    <message>
+        <source>Başlıkta &quot;%1&quot; sütunu iki kez var.</source>
+        <translation>Başlıkta &quot;%1&quot; sütunu iki kez var.</translation>
+    </message>
+    <message>
+        <source>Sütunlar yanlış; ilk satır şu başlıkları taşımalı: %1.</source>
+        <translation>Sütunlar yanlış; ilk satır şu başlıkları taşımalı: %1.</translation>
+    </message>
+    <message>
+        <source>Eksik: %1.</source>
+        <translation>Eksik: %1.</translation>
+    </message>
+    <message>
+        <source>Bilinmeyen: %1.</source>
+        <translation>Bilinmeyen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 sütun var, %2 olmalı</source>
+        <translation>%1 sütun var, %2 olmalı</translation>
+    </message>
+    <message>
+        <source>tartılı değeri geçersiz (1 ya da 0, evet ya da hayır)</source>
+        <translation>tartılı değeri geçersiz (1 ya da 0, evet ya da hayır)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductExport</name>
+    <message>
+        <source>Veri kaynağı yok.</source>
+        <translation>Veri kaynağı yok.</translation>
+    </message>
+    <message>
+        <source>Dosya yazılamadı: %1</source>
+        <translation>Dosya yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>%1 ürün dışa aktarıldı.</source>
+        <translation>%1 ürün dışa aktarıldı.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductFileOption</name>
+    <message>
+        <source>--import-products ile --export-products birlikte kullanılamaz</source>
+        <translation>--import-products ile --export-products birlikte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>%1 bir dosya adı ister</source>
+        <translation>%1 bir dosya adı ister</translation>
+    </message>
+    <message>
+        <source>--skip-bad-rows yalnızca --import-products ile kullanılır</source>
+        <translation>--skip-bad-rows yalnızca --import-products ile kullanılır</translation>
+    </message>
+    <message>
+        <source>Veri kaynağı kurulamadı: %1</source>
+        <translation>Veri kaynağı kurulamadı: %1</translation>
+    </message>
+    <message>
+        <source>%1 ürün dışa aktarıldı: %2</source>
+        <translation>%1 ürün dışa aktarıldı: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProductForm</name>
+    <message>
+        <source>Ürün Kartı</source>
+        <translation>Ürün Kartı</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Ürünün adı</source>
+        <translation>Ürünün adı</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Stok kodu</source>
+        <translation>Stok kodu</translation>
+    </message>
+    <message>
+        <source>Barkodlar</source>
+        <translation>Barkodlar</translation>
+    </message>
+    <message>
+        <source>Barkod yazın ya da okutun</source>
+        <translation>Barkod yazın ya da okutun</translation>
+    </message>
+    <message>
+        <source>Ekle</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Çıkar</source>
+        <translation>Çıkar</translation>
+    </message>
+    <message>
+        <source>Kategori</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Grup</source>
+        <translation>Grup</translation>
+    </message>
+    <message>
+        <source>Birim</source>
+        <translation>Birim</translation>
+    </message>
+    <message>
+        <source>Fiyat</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>0,00</source>
+        <translation>0,00</translation>
+    </message>
+    <message>
+        <source>KDV</source>
+        <translation>KDV</translation>
+    </message>
+    <message>
+        <source>Tartılı ürün</source>
+        <translation>Tartılı ürün</translation>
+    </message>
+    <message>
+        <source>Etkin</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Resim</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>Resim yok</source>
+        <translation>Resim yok</translation>
+    </message>
+    <message>
+        <source>Resim Seç</source>
+        <translation>Resim Seç</translation>
+    </message>
+    <message>
+        <source>Resmi Kaldır</source>
+        <translation>Resmi Kaldır</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Vazgeç</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Kaydet</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Yeni Ürün</source>
+        <translation>Yeni Ürün</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; silinsin mi? Satışlarda geçen bir ürün silinmez, pasif yapılır.</source>
+        <translation>&quot;%1&quot; silinsin mi? Satışlarda geçen bir ürün silinmez, pasif yapılır.</translation>
+    </message>
+    <message>
+        <source>barkod %1 zaten listede</source>
+        <translation>barkod %1 zaten listede</translation>
+    </message>
+    <message>
+        <source>Resimler (*.png *.jpg *.jpeg)</source>
+        <translation>Resimler (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductImport</name>
+    <message>
+        <source>Dosya bulunamadı: %1</source>
+        <translation>Dosya bulunamadı: %1</translation>
+    </message>
+    <message>
+        <source>Dosya çok büyük (en çok %1 MB).</source>
+        <translation>Dosya çok büyük (en çok %1 MB).</translation>
+    </message>
+    <message>
+        <source>Dosya açılamadı: %1</source>
+        <translation>Dosya açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Dosyada başlıktan başka satır yok.</source>
+        <translation>Dosyada başlıktan başka satır yok.</translation>
+    </message>
+    <message>
+        <source>kod %1 dosyada birden çok satırda var (satır %2)</source>
+        <translation>kod %1 dosyada birden çok satırda var (satır %2)</translation>
+    </message>
+    <message>
+        <source>barkod %1 dosyada birden çok satırda var (satır %2)</source>
+        <translation>barkod %1 dosyada birden çok satırda var (satır %2)</translation>
+    </message>
+    <message>
+        <source>barkod %1 zaten &quot;%2&quot; (kod %3) ürününde</source>
+        <translation>barkod %1 zaten &quot;%2&quot; (kod %3) ürününde</translation>
+    </message>
+    <message>
+        <source>Satır %1: %2</source>
+        <translation>Satır %1: %2</translation>
+    </message>
+    <message>
+        <source>Veri kaynağı yok.</source>
+        <translation>Veri kaynağı yok.</translation>
+    </message>
+    <message>
+        <source>%1 satır hatalı; hiçbir ürün içe aktarılmadı.</source>
+        <translation>%1 satır hatalı; hiçbir ürün içe aktarılmadı.</translation>
+    </message>
+    <message>
+        <source>İçe aktarılacak geçerli satır yok.</source>
+        <translation>İçe aktarılacak geçerli satır yok.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductImportWriter</name>
+    <message>
+        <source>Barkod %1 zaten &quot;%2&quot; (kod %3) ürününde; ürün %4 içe aktarılamaz.</source>
+        <translation>Barkod %1 zaten &quot;%2&quot; (kod %3) ürününde; ürün %4 içe aktarılamaz.</translation>
+    </message>
+    <message>
+        <source>Ürünler veritabanına yazılamadı.</source>
+        <translation>Ürünler veritabanına yazılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductListModel</name>
+    <message>
+        <source>KDV %%1</source>
+        <translation>KDV %%1</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPicture</name>
+    <message>
+        <source>Resim dosyası çok büyük (en çok %1 MB).</source>
+        <translation>Resim dosyası çok büyük (en çok %1 MB).</translation>
+    </message>
+    <message>
+        <source>Resim dosyası bulunamadı.</source>
+        <translation>Resim dosyası bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Resim dosyası açılamadı: %1</source>
+        <translation>Resim dosyası açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Dosya bir PNG ya da JPEG resmi değil.</source>
+        <translation>Dosya bir PNG ya da JPEG resmi değil.</translation>
+    </message>
+    <message>
+        <source>Resim çok büyük (%1 × %2 nokta).</source>
+        <translation>Resim çok büyük (%1 × %2 nokta).</translation>
+    </message>
+    <message>
+        <source>Resim kaydedilemedi.</source>
+        <translation>Resim kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductRules</name>
+    <message>
+        <source>%1 en çok %2 karakter olabilir</source>
+        <translation>%1 en çok %2 karakter olabilir</translation>
+    </message>
+    <message>
+        <source>barkod boş olamaz</source>
+        <translation>barkod boş olamaz</translation>
+    </message>
+    <message>
+        <source>barkod %1 en çok %2 karakter olabilir</source>
+        <translation>barkod %1 en çok %2 karakter olabilir</translation>
+    </message>
+    <message>
+        <source>barkod &quot;%1&quot; boşluk ya da &quot;|&quot; içeremez</source>
+        <translation>barkod &quot;%1&quot; boşluk ya da &quot;|&quot; içeremez</translation>
+    </message>
+    <message>
+        <source>barkod %1 geçersiz: EAN-8 kontrol hanesi tutmuyor</source>
+        <translation>barkod %1 geçersiz: EAN-8 kontrol hanesi tutmuyor</translation>
+    </message>
+    <message>
+        <source>barkod %1 geçersiz: EAN-13 kontrol hanesi tutmuyor</source>
+        <translation>barkod %1 geçersiz: EAN-13 kontrol hanesi tutmuyor</translation>
+    </message>
+    <message>
+        <source>kod boş olamaz</source>
+        <translation>kod boş olamaz</translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <source>ad boş olamaz</source>
+        <translation>ad boş olamaz</translation>
+    </message>
+    <message>
+        <source>ad</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <source>birim boş olamaz</source>
+        <translation>birim boş olamaz</translation>
+    </message>
+    <message>
+        <source>birim</source>
+        <translation>birim</translation>
+    </message>
+    <message>
+        <source>fiyat negatif olamaz</source>
+        <translation>fiyat negatif olamaz</translation>
+    </message>
+    <message>
+        <source>KDV oranı 0, 1, 10 ya da 20 olmalı</source>
+        <translation>KDV oranı 0, 1, 10 ya da 20 olmalı</translation>
+    </message>
+    <message>
+        <source>barkod %1 iki kez yazılmış</source>
+        <translation>barkod %1 iki kez yazılmış</translation>
+    </message>
+    <message>
+        <source>kategori boş olamaz</source>
+        <translation>kategori boş olamaz</translation>
+    </message>
+    <message>
+        <source>kategori</source>
+        <translation>kategori</translation>
+    </message>
+    <message>
+        <source>grup boş olamaz</source>
+        <translation>grup boş olamaz</translation>
+    </message>
+    <message>
+        <source>grup</source>
+        <translation>grup</translation>
+    </message>
+    <message>
+        <source>fiyat boş olamaz</source>
+        <translation>fiyat boş olamaz</translation>
+    </message>
+    <message>
+        <source>fiyat geçersiz</source>
+        <translation>fiyat geçersiz</translation>
+    </message>
+    <message>
+        <source>fiyat çok büyük (en çok %1)</source>
+        <translation>fiyat çok büyük (en çok %1)</translation>
+    </message>
+</context>
+<context>
+    <name>ProductsPage</name>
+    <message>
+        <source>Stok Kartları</source>
+        <translation>Stok Kartları</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Ad, kod ya da barkodla arayın</source>
+        <translation>Ad, kod ya da barkodla arayın</translation>
+    </message>
+    <message>
+        <source>Yeni Ürün</source>
+        <translation>Yeni Ürün</translation>
+    </message>
+    <message>
+        <source>Kategoriler</source>
+        <translation>Kategoriler</translation>
+    </message>
+    <message>
+        <source>İçe Aktar</source>
+        <translation>İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Dışa Aktar</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kaydedildi.</source>
+        <translation>&quot;%1&quot; kaydedildi.</translation>
+    </message>
+    <message>
+        <source>İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün.</source>
+        <translation>İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün.</translation>
+    </message>
+    <message>
+        <source>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</source>
+        <translation>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</translation>
+    </message>
+    <message>
+        <source>Tüm kategoriler</source>
+        <translation>Tüm kategoriler</translation>
+    </message>
+    <message>
+        <source>Tüm gruplar</source>
+        <translation>Tüm gruplar</translation>
+    </message>
+    <message>
+        <source>%1 / %2 ürün</source>
+        <translation>%1 / %2 ürün</translation>
+    </message>
+    <message>
+        <source>Ürün okunamadı; başka bir yerde silinmiş olabilir.</source>
+        <translation>Ürün okunamadı; başka bir yerde silinmiş olabilir.</translation>
+    </message>
+    <message>
+        <source>CSV dosyaları (*.csv *.txt)</source>
+        <translation>CSV dosyaları (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>CSV dosyaları (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +2475,96 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Satış başka bir yerde kapanmış.</source>
         <translation>Satış başka bir yerde kapanmış.</translation>
+    </message>
+    <message>
+        <source>Bu kategoride etkin gruplar var; önce grupları kaldırın.</source>
+        <translation>Bu kategoride etkin gruplar var; önce grupları kaldırın.</translation>
+    </message>
+    <message>
+        <source>Kategori bulunamadı.</source>
+        <translation>Kategori bulunamadı.</translation>
+    </message>
+    <message>
+        <source>grubun kategorisi seçilmedi</source>
+        <translation>grubun kategorisi seçilmedi</translation>
+    </message>
+    <message>
+        <source>Bu grupta %1 etkin ürün var; grup kaldırılamaz.</source>
+        <translation>Bu grupta %1 etkin ürün var; grup kaldırılamaz.</translation>
+    </message>
+    <message>
+        <source>Grup bulunamadı.</source>
+        <translation>Grup bulunamadı.</translation>
+    </message>
+    <message>
+        <source>grup seçilmedi</source>
+        <translation>grup seçilmedi</translation>
+    </message>
+    <message>
+        <source>resim en çok %1 MB olabilir</source>
+        <translation>resim en çok %1 MB olabilir</translation>
+    </message>
+    <message>
+        <source>Ürün bulunamadı; başka bir yerde silinmiş olabilir.</source>
+        <translation>Ürün bulunamadı; başka bir yerde silinmiş olabilir.</translation>
+    </message>
+    <message>
+        <source>Kod %1 zaten %2 ürününde.</source>
+        <translation>Kod %1 zaten %2 ürününde.</translation>
+    </message>
+    <message>
+        <source>Barkod %1 zaten %2 ürününde.</source>
+        <translation>Barkod %1 zaten %2 ürününde.</translation>
+    </message>
+    <message>
+        <source>Ürün satışlarda geçtiği için silinmedi, pasif yapıldı.</source>
+        <translation>Ürün satışlarda geçtiği için silinmedi, pasif yapıldı.</translation>
+    </message>
+    <message>
+        <source>Ürün silindi.</source>
+        <translation>Ürün silindi.</translation>
+    </message>
+    <message>
+        <source>ürün %1: %2</source>
+        <translation>ürün %1: %2</translation>
+    </message>
+    <message>
+        <source>kod %1 birden çok üründe</source>
+        <translation>kod %1 birden çok üründe</translation>
+    </message>
+    <message>
+        <source>barkod %1 birden çok üründe</source>
+        <translation>barkod %1 birden çok üründe</translation>
+    </message>
+    <message>
+        <source>Kod %1 zaten &quot;%2&quot; müşterisinde.</source>
+        <translation>Kod %1 zaten &quot;%2&quot; müşterisinde.</translation>
+    </message>
+    <message>
+        <source>Müşteri bulunamadı; başka bir yerde silinmiş olabilir.</source>
+        <translation>Müşteri bulunamadı; başka bir yerde silinmiş olabilir.</translation>
+    </message>
+    <message>
+        <source>Müşteri belgelerde geçtiği için silinmedi, pasif yapıldı.</source>
+        <translation>Müşteri belgelerde geçtiği için silinmedi, pasif yapıldı.</translation>
+    </message>
+    <message>
+        <source>Müşteri silindi.</source>
+        <translation>Müşteri silindi.</translation>
+    </message>
+    <message>
+        <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
+        <translation>Bu PIN başka bir kasiyerde kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>Bu günün Z raporu zaten alınmış.</source>
+        <translation>Bu günün Z raporu zaten alınmış.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Açık ya da bekleyen %n satış var: önce satışı tamamlayın ya da iptal edin.</source>
+        <translation>
+            <numerusform>Açık ya da bekleyen %n satış var: önce satışı tamamlayın ya da iptal edin.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1236,10 +2631,390 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>ReceiptCopyPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Fiş Kopyası</source>
+        <translation>Fiş Kopyası</translation>
+    </message>
+    <message>
+        <source>◀ Önceki gün</source>
+        <translation>◀ Önceki gün</translation>
+    </message>
+    <message>
+        <source>Sonraki gün ▶</source>
+        <translation>Sonraki gün ▶</translation>
+    </message>
+    <message>
+        <source>Fiş no ya da tutar ara</source>
+        <translation>Fiş no ya da tutar ara</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>secondary</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Kopya Yazdır</source>
+        <translation>Kopya Yazdır</translation>
+    </message>
+    <message>
+        <source>Bugün: %1&apos;den beri</source>
+        <translation>Bugün: %1&apos;den beri</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Henüz satış yok</source>
+        <translation>Henüz satış yok</translation>
+    </message>
+    <message>
+        <source>Bu günde fiş yok.</source>
+        <translation>Bu günde fiş yok.</translation>
+    </message>
+    <message>
+        <source>Önce bir fiş seçin.</source>
+        <translation>Önce bir fiş seçin.</translation>
+    </message>
+    <message>
+        <source>Kopya yazdırılıyor.</source>
+        <translation>Kopya yazdırılıyor.</translation>
+    </message>
+    <message>
+        <source>Kopya yazdırıldı.</source>
+        <translation>Kopya yazdırıldı.</translation>
+    </message>
+    <message>
+        <source>Kopya yazdırılamadı.</source>
+        <translation>Kopya yazdırılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptJob</name>
     <message>
         <source>Fiş yazdırılamadı</source>
         <translation>Fiş yazdırılamadı</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptListModel</name>
+    <message>
+        <source>Fiş %1   %2   %3</source>
+        <translation>Fiş %1   %2   %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBuilder</name>
+    <message>
+        <source>Z RAPORU</source>
+        <translation>Z RAPORU</translation>
+    </message>
+    <message>
+        <source>KASİYER X RAPORU</source>
+        <translation>KASİYER X RAPORU</translation>
+    </message>
+    <message>
+        <source>X RAPORU</source>
+        <translation>X RAPORU</translation>
+    </message>
+    <message>
+        <source>Z No: %1</source>
+        <translation>Z No: %1</translation>
+    </message>
+    <message>
+        <source>Kasa: %1</source>
+        <translation>Kasa: %1</translation>
+    </message>
+    <message>
+        <source>Tarih: %1</source>
+        <translation>Tarih: %1</translation>
+    </message>
+    <message>
+        <source>Saat: %1</source>
+        <translation>Saat: %1</translation>
+    </message>
+    <message>
+        <source>Gün başı</source>
+        <translation>Gün başı</translation>
+    </message>
+    <message>
+        <source>Gün sonu</source>
+        <translation>Gün sonu</translation>
+    </message>
+    <message>
+        <source>Kasiyer: %1</source>
+        <translation>Kasiyer: %1</translation>
+    </message>
+    <message>
+        <source>Raporu alan: %1</source>
+        <translation>Raporu alan: %1</translation>
+    </message>
+    <message>
+        <source>İlk fiş no</source>
+        <translation>İlk fiş no</translation>
+    </message>
+    <message>
+        <source>Son fiş no</source>
+        <translation>Son fiş no</translation>
+    </message>
+    <message>
+        <source>Fiş sayısı</source>
+        <translation>Fiş sayısı</translation>
+    </message>
+    <message>
+        <source>Satış sayısı</source>
+        <translation>Satış sayısı</translation>
+    </message>
+    <message>
+        <source>Brüt satış</source>
+        <translation>Brüt satış</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>İndirim</translation>
+    </message>
+    <message>
+        <source>NET SATIŞ</source>
+        <translation>NET SATIŞ</translation>
+    </message>
+    <message>
+        <source>ÖDEMELER</source>
+        <translation>ÖDEMELER</translation>
+    </message>
+    <message>
+        <source>Ödeme yok</source>
+        <translation>Ödeme yok</translation>
+    </message>
+    <message>
+        <source>KDV</source>
+        <translation>KDV</translation>
+    </message>
+    <message>
+        <source>KDV %%1</source>
+        <translation>KDV %%1</translation>
+    </message>
+    <message>
+        <source>Matrah</source>
+        <translation>Matrah</translation>
+    </message>
+    <message>
+        <source>TOPLAM KDV</source>
+        <translation>TOPLAM KDV</translation>
+    </message>
+    <message>
+        <source>Satır iptali</source>
+        <translation>Satır iptali</translation>
+    </message>
+    <message>
+        <source>Satış iptali</source>
+        <translation>Satış iptali</translation>
+    </message>
+    <message>
+        <source>Fiş kopyası</source>
+        <translation>Fiş kopyası</translation>
+    </message>
+    <message>
+        <source>Kasa giriş</source>
+        <translation>Kasa giriş</translation>
+    </message>
+    <message>
+        <source>Kasa çıkış</source>
+        <translation>Kasa çıkış</translation>
+    </message>
+    <message>
+        <source>Nakit tahsilat</source>
+        <translation>Nakit tahsilat</translation>
+    </message>
+    <message>
+        <source>Para üstü</source>
+        <translation>Para üstü</translation>
+    </message>
+    <message>
+        <source>BEKLENEN NAKİT</source>
+        <translation>BEKLENEN NAKİT</translation>
+    </message>
+    <message>
+        <source>KASA GİRİŞ</source>
+        <translation>KASA GİRİŞ</translation>
+    </message>
+    <message>
+        <source>KASA ÇIKIŞ</source>
+        <translation>KASA ÇIKIŞ</translation>
+    </message>
+    <message>
+        <source>No: %1</source>
+        <translation>No: %1</translation>
+    </message>
+    <message>
+        <source>TUTAR</source>
+        <translation>TUTAR</translation>
+    </message>
+    <message>
+        <source>Açıklama: %1</source>
+        <translation>Açıklama: %1</translation>
+    </message>
+    <message>
+        <source>İmza:</source>
+        <translation>İmza:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>Bölüm</source>
+        <translation>Bölüm</translation>
+    </message>
+    <message>
+        <source>Kalem</source>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>Adet</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Tutar</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Z Raporu</source>
+        <translation>Z Raporu</translation>
+    </message>
+    <message>
+        <source>X Raporu</source>
+        <translation>X Raporu</translation>
+    </message>
+    <message>
+        <source>Z No</source>
+        <translation>Z No</translation>
+    </message>
+    <message>
+        <source>Kasa</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kasiyer</translation>
+    </message>
+    <message>
+        <source>Gün başı</source>
+        <translation>Gün başı</translation>
+    </message>
+    <message>
+        <source>Gün sonu</source>
+        <translation>Gün sonu</translation>
+    </message>
+    <message>
+        <source>Rapor zamanı</source>
+        <translation>Rapor zamanı</translation>
+    </message>
+    <message>
+        <source>Satış</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>İlk fiş no</source>
+        <translation>İlk fiş no</translation>
+    </message>
+    <message>
+        <source>Son fiş no</source>
+        <translation>Son fiş no</translation>
+    </message>
+    <message>
+        <source>Fiş sayısı</source>
+        <translation>Fiş sayısı</translation>
+    </message>
+    <message>
+        <source>Brüt satış</source>
+        <translation>Brüt satış</translation>
+    </message>
+    <message>
+        <source>İndirim</source>
+        <translation>İndirim</translation>
+    </message>
+    <message>
+        <source>Net satış</source>
+        <translation>Net satış</translation>
+    </message>
+    <message>
+        <source>Ödeme</source>
+        <translation>Ödeme</translation>
+    </message>
+    <message>
+        <source>KDV %%1</source>
+        <translation>KDV %%1</translation>
+    </message>
+    <message>
+        <source>Matrah</source>
+        <translation>Matrah</translation>
+    </message>
+    <message>
+        <source>KDV</source>
+        <translation>KDV</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Satır iptali</source>
+        <translation>Satır iptali</translation>
+    </message>
+    <message>
+        <source>Satış iptali</source>
+        <translation>Satış iptali</translation>
+    </message>
+    <message>
+        <source>Fiş kopyası</source>
+        <translation>Fiş kopyası</translation>
+    </message>
+    <message>
+        <source>Kasa giriş</source>
+        <translation>Kasa giriş</translation>
+    </message>
+    <message>
+        <source>Kasa çıkış</source>
+        <translation>Kasa çıkış</translation>
+    </message>
+    <message>
+        <source>Nakit tahsilat</source>
+        <translation>Nakit tahsilat</translation>
+    </message>
+    <message>
+        <source>Para üstü</source>
+        <translation>Para üstü</translation>
+    </message>
+    <message>
+        <source>Beklenen nakit</source>
+        <translation>Beklenen nakit</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>En çok satan</source>
+        <translation>En çok satan</translation>
+    </message>
+    <message>
+        <source>%1 yazılamadı: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +3389,25 @@ Tekrar denensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>SaleStaff</name>
+    <message>
+        <source>Satır iptali: %1</source>
+        <translation>Satır iptali: %1</translation>
+    </message>
+    <message>
+        <source>Satış iptali: ref %1</source>
+        <translation>Satış iptali: ref %1</translation>
+    </message>
+    <message>
+        <source>Satır indirimi: %1</source>
+        <translation>Satır indirimi: %1</translation>
+    </message>
+    <message>
+        <source>Satış indirimi: %1</source>
+        <translation>Satış indirimi: %1</translation>
+    </message>
+</context>
+<context>
     <name>SaleToolBar</name>
     <message>
         <source>Miktar</source>
@@ -1642,6 +3436,21 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Barkod</source>
         <translation>Barkod</translation>
+    </message>
+</context>
+<context>
+    <name>SalesCharts</name>
+    <message>
+        <source>Saatlere göre satış</source>
+        <translation>Saatlere göre satış</translation>
+    </message>
+    <message>
+        <source>Satış</source>
+        <translation>Satış</translation>
+    </message>
+    <message>
+        <source>En çok satan 10 ürün</source>
+        <translation>En çok satan 10 ürün</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +3550,21 @@ Tekrar denensin mi?</translation>
     <message>
         <source>Örnek katalog yüklendi: %1 ürün.</source>
         <translation>Örnek katalog yüklendi: %1 ürün.</translation>
+    </message>
+</context>
+<context>
+    <name>TaxNumber</name>
+    <message>
+        <source>vergi kimlik numarası (VKN) geçersiz: kontrol hanesi tutmuyor</source>
+        <translation>vergi kimlik numarası (VKN) geçersiz: kontrol hanesi tutmuyor</translation>
+    </message>
+    <message>
+        <source>T.C. kimlik numarası (TCKN) geçersiz: kontrol haneleri tutmuyor</source>
+        <translation>T.C. kimlik numarası (TCKN) geçersiz: kontrol haneleri tutmuyor</translation>
+    </message>
+    <message>
+        <source>vergi numarası 10 haneli VKN ya da 11 haneli TCKN olmalı</source>
+        <translation>vergi numarası 10 haneli VKN ya da 11 haneli TCKN olmalı</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +3753,18 @@ Mevcut Sürüm %2</translation>
         <source>Katalog boş. Ürünleri Stok Kartları&apos;ndan girin ya da Ayarlar &gt; Veritabanı sayfasında &quot;Örnek katalog yükle&quot; ile örnek kafe kataloğunu yükleyin.</source>
         <translation>Katalog boş. Ürünleri Stok Kartları&apos;ndan girin ya da Ayarlar &gt; Veritabanı sayfasında &quot;Örnek katalog yükle&quot; ile örnek kafe kataloğunu yükleyin.</translation>
     </message>
+    <message>
+        <source>%1 ilk ürünle satışa eklenecek.</source>
+        <translation>%1 ilk ürünle satışa eklenecek.</translation>
+    </message>
+    <message>
+        <source>Kapat: programı kapatmak</source>
+        <translation>Kapat: programı kapatmak</translation>
+    </message>
+    <message>
+        <source>Program kapatılsın mı?</source>
+        <translation>Program kapatılsın mı?</translation>
+    </message>
 </context>
 <context>
     <name>VxSidebar</name>
@@ -2003,6 +3839,73 @@ Mevcut Sürüm %2</translation>
     <message>
         <source>Tercihler</source>
         <translation>Tercihler</translation>
+    </message>
+</context>
+<context>
+    <name>ZReportPage</name>
+    <message>
+        <source>header</source>
+        <translation>header</translation>
+    </message>
+    <message>
+        <source>Z Raporu</source>
+        <translation>Z Raporu</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>secondary</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Yazdır</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>Z Raporu Al</source>
+        <translation>Z Raporu Al</translation>
+    </message>
+    <message>
+        <source>Açık gün (ön izleme)</source>
+        <translation>Açık gün (ön izleme)</translation>
+    </message>
+    <message>
+        <source>Z %1  –  %2</source>
+        <translation>Z %1  –  %2</translation>
+    </message>
+    <message>
+        <source>İş günü kapatılacak ve Z raporu alınacak. Devam edilsin mi?</source>
+        <translation>İş günü kapatılacak ve Z raporu alınacak. Devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Z %1 alındı; yeni iş günü başladı.</source>
+        <translation>Z %1 alındı; yeni iş günü başladı.</translation>
+    </message>
+    <message>
+        <source>%1 klasörüne yazılamıyor: %2</source>
+        <translation>%1 klasörüne yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Kaydedildi: %1</source>
+        <translation>Kaydedildi: %1</translation>
     </message>
 </context>
 </TS>
