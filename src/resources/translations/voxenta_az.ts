@@ -75,38 +75,38 @@
     <name>CallerIdBanner</name>
     <message>
         <source>Satışa ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Satışa əlavə et</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Yeni müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni müştəri</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>Numara gizli</source>
-        <translation type="unfinished"></translation>
+        <translation>Nömrə gizlidir</translation>
     </message>
     <message>
         <source>Arayan: %1  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zəng edən: %1  %2</translation>
     </message>
     <message>
         <source>Arayan: %1 (kayıtlı değil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zəng edən: %1 (qeydiyyatda yoxdur)</translation>
     </message>
 </context>
 <context>
     <name>CardListDelegate</name>
     <message>
         <source>Pasif</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiv</translation>
     </message>
 </context>
 <context>
@@ -131,393 +131,393 @@
     <name>CashMovementPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kasa Giriş</source>
-        <translation type="unfinished">Kassaya mədaxil</translation>
+        <translation>Kassaya mədaxil</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished">subheader</translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>Tutar</source>
-        <translation type="unfinished">Məbləğ</translation>
+        <translation>Məbləğ</translation>
     </message>
     <message>
         <source>0,00</source>
-        <translation type="unfinished">0,00</translation>
+        <translation>0,00</translation>
     </message>
     <message>
         <source>Açıklama</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıqlama</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">İmtina</translation>
+        <translation>İmtina</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished">Yadda saxla</translation>
+        <translation>Yadda saxla</translation>
     </message>
     <message>
         <source>Kasa Çıkış</source>
-        <translation type="unfinished">Kassadan məxaric</translation>
+        <translation>Kassadan məxaric</translation>
     </message>
     <message>
         <source>Kasiyer: %1</source>
-        <translation type="unfinished">Kassir: %1</translation>
+        <translation>Kassir: %1</translation>
     </message>
     <message>
         <source>Kasada beklenen nakit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassada gözlənilən nağd pul: %1</translation>
     </message>
     <message>
         <source>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Götürülən məbləğ kassada gözlənilən nağd puldan (%1) çoxdur: menecerin təsdiqi lazımdır.</translation>
     </message>
     <message>
         <source>Kasa Çıkış: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassadan məxaric: %1</translation>
     </message>
     <message>
         <source>Kasa çıkışı için yönetici onayı gerekiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassadan məxaric üçün menecerin təsdiqi lazımdır.</translation>
     </message>
     <message>
         <source>Yine de çekilsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenə də götürülsün?</translation>
     </message>
 </context>
 <context>
     <name>CashMovements</name>
     <message>
         <source>Tutarı yazın.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məbləği daxil edin.</translation>
     </message>
     <message>
         <source>Tutar sıfır olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məbləğ sıfır ola bilməz.</translation>
     </message>
     <message>
         <source>Açıklama en çok %1 karakter olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıqlama ən çox %1 simvol ola bilər.</translation>
     </message>
     <message>
         <source>Tutar sıfırdan büyük olmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məbləğ sıfırdan böyük olmalıdır.</translation>
     </message>
     <message>
         <source>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Götürülən məbləğ kassada gözlənilən nağd puldan (%1) çoxdur: menecerin təsdiqi lazımdır.</translation>
     </message>
 </context>
 <context>
     <name>CashierListModel</name>
     <message>
         <source>Yönetici</source>
-        <translation type="unfinished"></translation>
+        <translation>Menecer</translation>
     </message>
     <message>
         <source>Kasiyer</source>
-        <translation type="unfinished">Kassir</translation>
+        <translation>Kassir</translation>
     </message>
     <message>
         <source>Etkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Pasif</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiv</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Görev</source>
-        <translation type="unfinished"></translation>
+        <translation>Vəzifə</translation>
     </message>
     <message>
         <source>Durum</source>
-        <translation type="unfinished">Vəziyyət</translation>
+        <translation>Vəziyyət</translation>
     </message>
 </context>
 <context>
     <name>CashierListPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kasiyerler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassirlər</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Görev</source>
-        <translation type="unfinished"></translation>
+        <translation>Vəzifə</translation>
     </message>
     <message>
         <source>Etkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>Yeni Kasiyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kassir</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished">Yadda saxla</translation>
+        <translation>Yadda saxla</translation>
     </message>
     <message>
         <source>Kasiyer</source>
-        <translation type="unfinished">Kassir</translation>
+        <translation>Kassir</translation>
     </message>
     <message>
         <source>Yönetici</source>
-        <translation type="unfinished"></translation>
+        <translation>Menecer</translation>
     </message>
     <message>
         <source>4-6 rakam</source>
-        <translation type="unfinished"></translation>
+        <translation>4-6 rəqəm</translation>
     </message>
     <message>
         <source>Boş bırakılırsa değişmez</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş qalsa, dəyişmir</translation>
     </message>
     <message>
         <source>%1 kaydedildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yadda saxlanıldı.</translation>
     </message>
 </context>
 <context>
     <name>CashierPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kasiyer</source>
-        <translation type="unfinished">Kassir</translation>
+        <translation>Kassir</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished">subheader</translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>Kasiyer X Raporu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassirin X hesabatı</translation>
     </message>
     <message>
         <source>Kasa X Raporu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassanın X hesabatı</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>Kasiyerler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassirlər</translation>
     </message>
     <message>
         <source>Çıkış Yap</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıxış et</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Yazdır</source>
-        <translation type="unfinished">Çap et</translation>
+        <translation>Çap et</translation>
     </message>
     <message>
         <source>%1 (Yönetici)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Menecer)</translation>
     </message>
     <message>
         <source>%1 (Kasiyer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Kassir)</translation>
     </message>
     <message>
         <source>Giriş yapan kasiyer yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Daxil olmuş kassir yoxdur</translation>
     </message>
     <message>
         <source>Kasiyer listesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassirlərin siyahısı</translation>
     </message>
 </context>
 <context>
     <name>CashierStore</name>
     <message>
         <source>Kasiyerin adını yazın.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassirin adını daxil edin.</translation>
     </message>
     <message>
         <source>Ad en çok %n karakter olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad ən çox %n simvol ola bilər.</translation>
     </message>
     <message>
         <source>PIN 4 ile 6 rakamdan oluşmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 4-6 rəqəmdən ibarət olmalıdır.</translation>
     </message>
     <message>
         <source>Bu kasiyer artık kayıtlı değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kassir artıq qeydiyyatda deyil.</translation>
     </message>
     <message>
         <source>İlk kasiyer bir yönetici olmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk kassir menecer olmalıdır.</translation>
     </message>
     <message>
         <source>En az bir etkin yönetici kalmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ən azı bir aktiv menecer qalmalıdır.</translation>
     </message>
     <message>
         <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu PIN başqa kassirdə istifadə olunur.</translation>
     </message>
     <message>
         <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çox sayda yanlış PIN daxil edildi: %n saniyə gözləyin.</translation>
     </message>
     <message>
         <source>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>%n dəfə yanlış PIN daxil edildi: PIN-in daxil edilməsi %1 saniyəlik bloklandı.</translation>
     </message>
     <message>
         <source>PIN yanlış.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN yanlışdır.</translation>
     </message>
     <message>
         <source>Bu işlem için bir yöneticinin PIN&apos;i gerekiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu əməliyyat üçün menecerin PIN-i lazımdır.</translation>
     </message>
 </context>
 <context>
     <name>CatalogueEditor</name>
     <message>
         <source>Kategoriler ve Gruplar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriyalar və qruplar</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriyalar</translation>
     </message>
     <message>
         <source>Yukarı</source>
-        <translation type="unfinished"></translation>
+        <translation>Yuxarı</translation>
     </message>
     <message>
         <source>Aşağı</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı</translation>
     </message>
     <message>
         <source>Gruplar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qruplar</translation>
     </message>
     <message>
         <source>Yeni ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad</translation>
     </message>
     <message>
         <source>Kategori Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriya əlavə et</translation>
     </message>
     <message>
         <source>Grup Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Qrup əlavə et</translation>
     </message>
     <message>
         <source>Kategoriyi Adlandır</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriyanın adını dəyiş</translation>
     </message>
     <message>
         <source>Grubu Adlandır</source>
-        <translation type="unfinished"></translation>
+        <translation>Qrupun adını dəyiş</translation>
     </message>
     <message>
         <source>Kategoriyi Kaldır</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriyanı çıxar</translation>
     </message>
     <message>
         <source>Grubu Kaldır</source>
-        <translation type="unfinished"></translation>
+        <translation>Qrupu çıxar</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Geri</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>%1 (kaldırıldı)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (çıxarılıb)</translation>
     </message>
     <message>
         <source>Kategoriyi Geri Al</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriyanı qaytar</translation>
     </message>
     <message>
         <source>Grubu Geri Al</source>
-        <translation type="unfinished"></translation>
+        <translation>Qrupu qaytar</translation>
     </message>
 </context>
 <context>
@@ -611,238 +611,238 @@ Yenidən cəhd edilsin?</translation>
     </message>
     <message>
         <source>Stok Kartları</source>
-        <translation type="unfinished">Mal kartları</translation>
+        <translation>Mal kartları</translation>
     </message>
     <message>
         <source>Stok</source>
-        <translation type="unfinished">Anbar</translation>
+        <translation>Anbar</translation>
     </message>
     <message>
         <source>Cari Kartları</source>
-        <translation type="unfinished">Kontragent kartları</translation>
+        <translation>Kontragent kartları</translation>
     </message>
     <message>
         <source>Cari</source>
-        <translation type="unfinished">Kontragentlər</translation>
+        <translation>Kontragentlər</translation>
     </message>
 </context>
 <context>
     <name>CsvReader</name>
     <message>
         <source>Dosya çok büyük (en çok %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fayl çox böyükdür (ən çox %1 MB).</translation>
     </message>
     <message>
         <source>Dosya boş.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fayl boşdur.</translation>
     </message>
     <message>
         <source>Dosya bir metin (CSV) dosyası değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fayl mətn (CSV) faylı deyil.</translation>
     </message>
     <message>
         <source>Dosya UTF-8 olarak işaretli ama geçersiz UTF-8 baytları içeriyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fayl UTF-8 kimi işarələnib, lakin yanlış UTF-8 baytları var.</translation>
     </message>
     <message>
         <source>Satır %1: tırnak işareti kapanmamış.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sətir %1: dırnaq bağlanmayıb.</translation>
     </message>
 </context>
 <context>
     <name>CustomerForm</name>
     <message>
         <source>Cari Kart</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontragent kartı</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kod</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Boş bırakılırsa verilir</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş qalsa, avtomatik verilir</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Müşterinin adı ya da unvanı</source>
-        <translation type="unfinished"></translation>
+        <translation>Müştərinin adı və ya şirkətin adı</translation>
     </message>
     <message>
         <source>Telefon</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>(5xx) xxx xx xx</source>
-        <translation type="unfinished"></translation>
+        <translation>(5xx) xxx xx xx</translation>
     </message>
     <message>
         <source>E-posta</source>
-        <translation type="unfinished"></translation>
+        <translation>E-poçt</translation>
     </message>
     <message>
         <source>Vergi dairesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergi idarəsi</translation>
     </message>
     <message>
         <source>VKN / TCKN</source>
-        <translation type="unfinished"></translation>
+        <translation>VKN / TCKN</translation>
     </message>
     <message>
         <source>10 haneli VKN ya da 11 haneli TCKN</source>
-        <translation type="unfinished"></translation>
+        <translation>10 rəqəmli VKN və ya 11 rəqəmli TCKN</translation>
     </message>
     <message>
         <source>Adres</source>
-        <translation type="unfinished"></translation>
+        <translation>Ünvan</translation>
     </message>
     <message>
         <source>Notlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qeydlər</translation>
     </message>
     <message>
         <source>Etkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished">Sil</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">İmtina</translation>
+        <translation>İmtina</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished">Yadda saxla</translation>
+        <translation>Yadda saxla</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Yeni Müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni müştəri</translation>
     </message>
     <message>
         <source>&quot;%1&quot; silinsin mi? Belgelerde geçen bir müşteri silinmez, pasif yapılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; silinsin? Sənədlərdə olan müştəri silinmir, passiv edilir.</translation>
     </message>
 </context>
 <context>
     <name>CustomerPicker</name>
     <message>
         <source>Müşteri Seçin</source>
-        <translation type="unfinished"></translation>
+        <translation>Müştəri seçin</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Ad, kod ya da telefonla arayın</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad, kod və ya telefonla axtarın</translation>
     </message>
     <message>
         <source>Perakende</source>
-        <translation type="unfinished"></translation>
+        <translation>Pərakəndə</translation>
     </message>
     <message>
         <source>Yeni Müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni müştəri</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">İmtina</translation>
+        <translation>İmtina</translation>
     </message>
 </context>
 <context>
     <name>CustomerRules</name>
     <message>
         <source>%1 en çok %2 karakter olabilir</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ən çox %2 simvol ola bilər</translation>
     </message>
     <message>
         <source>kod</source>
-        <translation type="unfinished"></translation>
+        <translation>kod</translation>
     </message>
     <message>
         <source>ad boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>ad boş ola bilməz</translation>
     </message>
     <message>
         <source>ad</source>
-        <translation type="unfinished"></translation>
+        <translation>ad</translation>
     </message>
     <message>
         <source>telefon numarası alan koduyla birlikte 10 haneli olmalı</source>
-        <translation type="unfinished"></translation>
+        <translation>telefon nömrəsi kodla birlikdə 10 rəqəmli olmalıdır</translation>
     </message>
     <message>
         <source>e-posta</source>
-        <translation type="unfinished"></translation>
+        <translation>e-poçt</translation>
     </message>
     <message>
         <source>e-posta adresi geçersiz</source>
-        <translation type="unfinished"></translation>
+        <translation>e-poçt ünvanı yanlışdır</translation>
     </message>
     <message>
         <source>vergi dairesi</source>
-        <translation type="unfinished"></translation>
+        <translation>vergi idarəsi</translation>
     </message>
     <message>
         <source>adres</source>
-        <translation type="unfinished"></translation>
+        <translation>ünvan</translation>
     </message>
     <message>
         <source>notlar</source>
-        <translation type="unfinished"></translation>
+        <translation>qeydlər</translation>
     </message>
 </context>
 <context>
     <name>CustomersPage</name>
     <message>
         <source>Cari Kartları</source>
-        <translation type="unfinished">Kontragent kartları</translation>
+        <translation>Kontragent kartları</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Ad, kod ya da telefonla arayın</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad, kod və ya telefonla axtarın</translation>
     </message>
     <message>
         <source>Yeni Müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni müştəri</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>&quot;%1&quot; kaydedildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yadda saxlanıldı.</translation>
     </message>
     <message>
         <source>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu verilənlər mənbəyində kartlara yalnız baxmaq olar.</translation>
     </message>
     <message>
         <source>%1 / %2 müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 müştəri</translation>
     </message>
 </context>
 <context>
@@ -1336,59 +1336,59 @@ Yenidən cəhd edilsin?</translation>
     <name>ImportView</name>
     <message>
         <source>Ürünleri İçe Aktar</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsulları idxal et</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Önizleme</source>
-        <translation type="unfinished"></translation>
+        <translation>İlkin baxış</translation>
     </message>
     <message>
         <source>Hatalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Xətalar</translation>
     </message>
     <message>
         <source>Hatalı satırları atla</source>
-        <translation type="unfinished"></translation>
+        <translation>Xətalı sətirləri burax</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">İmtina</translation>
+        <translation>İmtina</translation>
     </message>
     <message>
         <source>İçe Aktar</source>
-        <translation type="unfinished"></translation>
+        <translation>İdxal et</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Satır</source>
-        <translation type="unfinished"></translation>
+        <translation>Sətir</translation>
     </message>
     <message>
         <source>%1 (%2, ayırıcı &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, ayırıcı &quot;%3&quot;)</translation>
     </message>
     <message>
         <source>%1 satır: %2 geçerli, %3 hatalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sətir: %2 düzgün, %3 xətalı.</translation>
     </message>
     <message>
         <source>evet</source>
-        <translation type="unfinished"></translation>
+        <translation>bəli</translation>
     </message>
     <message>
         <source>hayır</source>
-        <translation type="unfinished"></translation>
+        <translation>xeyr</translation>
     </message>
 </context>
 <context>
@@ -1549,34 +1549,34 @@ Yenidən cəhd edilsin?</translation>
     <name>LoginView</name>
     <message>
         <source>Voxenta</source>
-        <translation type="unfinished">Voxenta</translation>
+        <translation>Voxenta</translation>
     </message>
     <message>
         <source>Kasiyer Girişi</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassirin girişi</translation>
     </message>
     <message>
         <source>PIN&apos;inizi girin</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-inizi daxil edin</translation>
     </message>
 </context>
 <context>
     <name>ManagerPinDialog</name>
     <message>
         <source>Yönetici Onayı</source>
-        <translation type="unfinished"></translation>
+        <translation>Menecerin təsdiqi</translation>
     </message>
     <message>
         <source>cancelOp</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelOp</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">İmtina</translation>
+        <translation>İmtina</translation>
     </message>
     <message>
         <source>Yönetici PIN&apos;i</source>
-        <translation type="unfinished"></translation>
+        <translation>Menecerin PIN-i</translation>
     </message>
 </context>
 <context>
@@ -1633,85 +1633,85 @@ Yenidən cəhd edilsin?</translation>
     <name>PinPad</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kasiyer Girişi</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassirin girişi</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished">subheader</translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished">7</translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished">8</translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished">9</translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>Temizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Təmizlə</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished">Sil</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Giriş</source>
-        <translation type="unfinished"></translation>
+        <translation>Daxil ol</translation>
     </message>
     <message numerus="yes">
         <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Çox sayda yanlış PIN daxil edildi: %n saniyə gözləyin.</numerusform>
+            <numerusform>Çox sayda yanlış PIN daxil edildi: %n saniyə gözləyin.</numerusform>
         </translation>
     </message>
 </context>
@@ -1983,15 +1983,15 @@ Yenidən cəhd edilsin?</translation>
     <name>PrintRun</name>
     <message>
         <source>%1. Tekrar denensin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Yenidən cəhd edilsin?</translation>
     </message>
     <message>
         <source>Çekmece</source>
-        <translation type="unfinished">Pul qutusu</translation>
+        <translation>Pul qutusu</translation>
     </message>
     <message>
         <source>Çekmece açılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pul qutusu açılmadı: %1</translation>
     </message>
 </context>
 <context>
@@ -2009,446 +2009,446 @@ Yenidən cəhd edilsin?</translation>
     <name>ProductCsv</name>
     <message>
         <source>Başlıkta &quot;%1&quot; sütunu iki kez var.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlıqda &quot;%1&quot; sütunu iki dəfə var.</translation>
     </message>
     <message>
         <source>Sütunlar yanlış; ilk satır şu başlıkları taşımalı: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütunlar yanlışdır; birinci sətirdə bu başlıqlar olmalıdır: %1.</translation>
     </message>
     <message>
         <source>Eksik: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çatışmır: %1.</translation>
     </message>
     <message>
         <source>Bilinmeyen: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naməlum: %1.</translation>
     </message>
     <message>
         <source>%1 sütun var, %2 olmalı</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sütun var, %2 olmalıdır</translation>
     </message>
     <message>
         <source>tartılı değeri geçersiz (1 ya da 0, evet ya da hayır)</source>
-        <translation type="unfinished"></translation>
+        <translation>tartılı sütununun dəyəri yanlışdır (1 və ya 0, evet və ya hayır)</translation>
     </message>
 </context>
 <context>
     <name>ProductExport</name>
     <message>
         <source>Veri kaynağı yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər mənbəyi yoxdur.</translation>
     </message>
     <message>
         <source>Dosya yazılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faylı yazmaq mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>%1 ürün dışa aktarıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 məhsul ixrac edildi.</translation>
     </message>
 </context>
 <context>
     <name>ProductFileOption</name>
     <message>
         <source>--import-products ile --export-products birlikte kullanılamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>--import-products və --export-products birlikdə istifadə edilə bilməz</translation>
     </message>
     <message>
         <source>%1 bir dosya adı ister</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fayl adı tələb edir</translation>
     </message>
     <message>
         <source>--skip-bad-rows yalnızca --import-products ile kullanılır</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-bad-rows yalnız --import-products ilə istifadə olunur</translation>
     </message>
     <message>
         <source>Veri kaynağı kurulamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər mənbəyini qurmaq mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>%1 ürün dışa aktarıldı: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 məhsul ixrac edildi: %2</translation>
     </message>
 </context>
 <context>
     <name>ProductForm</name>
     <message>
         <source>Ürün Kartı</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsul kartı</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Ürünün adı</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsulun adı</translation>
     </message>
     <message>
         <source>Kod</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Stok kodu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal kodu</translation>
     </message>
     <message>
         <source>Barkodlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkodlar</translation>
     </message>
     <message>
         <source>Barkod yazın ya da okutun</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkodu yazın və ya skan edin</translation>
     </message>
     <message>
         <source>Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Əlavə et</translation>
     </message>
     <message>
         <source>Çıkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıxar</translation>
     </message>
     <message>
         <source>Kategori</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriya</translation>
     </message>
     <message>
         <source>Grup</source>
-        <translation type="unfinished"></translation>
+        <translation>Qrup</translation>
     </message>
     <message>
         <source>Birim</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahid</translation>
     </message>
     <message>
         <source>Fiyat</source>
-        <translation type="unfinished"></translation>
+        <translation>Qiymət</translation>
     </message>
     <message>
         <source>0,00</source>
-        <translation type="unfinished">0,00</translation>
+        <translation>0,00</translation>
     </message>
     <message>
         <source>KDV</source>
-        <translation type="unfinished"></translation>
+        <translation>ƏDV</translation>
     </message>
     <message>
         <source>Tartılı ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>Çəkili məhsul</translation>
     </message>
     <message>
         <source>Etkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Resim</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkil</translation>
     </message>
     <message>
         <source>Resim yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkil yoxdur</translation>
     </message>
     <message>
         <source>Resim Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkil seç</translation>
     </message>
     <message>
         <source>Resmi Kaldır</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkli sil</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished">Sil</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">İmtina</translation>
+        <translation>İmtina</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished">Yadda saxla</translation>
+        <translation>Yadda saxla</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Yeni Ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni məhsul</translation>
     </message>
     <message>
         <source>&quot;%1&quot; silinsin mi? Satışlarda geçen bir ürün silinmez, pasif yapılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; silinsin? Satışlarda olan məhsul silinmir, passiv edilir.</translation>
     </message>
     <message>
         <source>barkod %1 zaten listede</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod %1 artıq siyahıdadır</translation>
     </message>
     <message>
         <source>Resimler (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkillər (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>ProductImport</name>
     <message>
         <source>Dosya bulunamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fayl tapılmadı: %1</translation>
     </message>
     <message>
         <source>Dosya çok büyük (en çok %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fayl çox böyükdür (ən çox %1 MB).</translation>
     </message>
     <message>
         <source>Dosya açılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faylı açmaq mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>Dosyada başlıktan başka satır yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faylda başlıqdan başqa sətir yoxdur.</translation>
     </message>
     <message>
         <source>kod %1 dosyada birden çok satırda var (satır %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kod %1 faylda bir neçə sətirdə var (sətir %2)</translation>
     </message>
     <message>
         <source>barkod %1 dosyada birden çok satırda var (satır %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod %1 faylda bir neçə sətirdə var (sətir %2)</translation>
     </message>
     <message>
         <source>barkod %1 zaten &quot;%2&quot; (kod %3) ürününde</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod %1 artıq &quot;%2&quot; (kod %3) məhsulundadır</translation>
     </message>
     <message>
         <source>Satır %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sətir %1: %2</translation>
     </message>
     <message>
         <source>Veri kaynağı yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilənlər mənbəyi yoxdur.</translation>
     </message>
     <message>
         <source>%1 satır hatalı; hiçbir ürün içe aktarılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sətir xətalıdır; heç bir məhsul idxal edilmədi.</translation>
     </message>
     <message>
         <source>İçe aktarılacak geçerli satır yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>İdxal üçün düzgün sətir yoxdur.</translation>
     </message>
 </context>
 <context>
     <name>ProductImportWriter</name>
     <message>
         <source>Barkod %1 zaten &quot;%2&quot; (kod %3) ürününde; ürün %4 içe aktarılamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkod %1 artıq &quot;%2&quot; (kod %3) məhsulundadır; %4 məhsulunu idxal etmək olmaz.</translation>
     </message>
     <message>
         <source>Ürünler veritabanına yazılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsulları verilənlər bazasına yazmaq mümkün olmadı.</translation>
     </message>
 </context>
 <context>
     <name>ProductListModel</name>
     <message>
         <source>KDV %%1</source>
-        <translation type="unfinished">ƏDV %%1</translation>
+        <translation>ƏDV %%1</translation>
     </message>
 </context>
 <context>
     <name>ProductPicture</name>
     <message>
         <source>Resim dosyası çok büyük (en çok %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkil faylı çox böyükdür (ən çox %1 MB).</translation>
     </message>
     <message>
         <source>Resim dosyası bulunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkil faylı tapılmadı.</translation>
     </message>
     <message>
         <source>Resim dosyası açılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkil faylını açmaq mümkün olmadı: %1</translation>
     </message>
     <message>
         <source>Dosya bir PNG ya da JPEG resmi değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fayl PNG və ya JPEG şəkli deyil.</translation>
     </message>
     <message>
         <source>Resim çok büyük (%1 × %2 nokta).</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkil çox böyükdür (%1 × %2 piksel).</translation>
     </message>
     <message>
         <source>Resim kaydedilemedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şəkli yadda saxlamaq mümkün olmadı.</translation>
     </message>
 </context>
 <context>
     <name>ProductRules</name>
     <message>
         <source>%1 en çok %2 karakter olabilir</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ən çox %2 simvol ola bilər</translation>
     </message>
     <message>
         <source>barkod boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod boş ola bilməz</translation>
     </message>
     <message>
         <source>barkod %1 en çok %2 karakter olabilir</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod %1 ən çox %2 simvol ola bilər</translation>
     </message>
     <message>
         <source>barkod &quot;%1&quot; boşluk ya da &quot;|&quot; içeremez</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod &quot;%1&quot; içində boşluq və ya &quot;|&quot; ola bilməz</translation>
     </message>
     <message>
         <source>barkod %1 geçersiz: EAN-8 kontrol hanesi tutmuyor</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod %1 yanlışdır: EAN-8 yoxlama rəqəmi uyğun gəlmir</translation>
     </message>
     <message>
         <source>barkod %1 geçersiz: EAN-13 kontrol hanesi tutmuyor</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod %1 yanlışdır: EAN-13 yoxlama rəqəmi uyğun gəlmir</translation>
     </message>
     <message>
         <source>kod boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>kod boş ola bilməz</translation>
     </message>
     <message>
         <source>kod</source>
-        <translation type="unfinished"></translation>
+        <translation>kod</translation>
     </message>
     <message>
         <source>ad boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>ad boş ola bilməz</translation>
     </message>
     <message>
         <source>ad</source>
-        <translation type="unfinished"></translation>
+        <translation>ad</translation>
     </message>
     <message>
         <source>birim boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>vahid boş ola bilməz</translation>
     </message>
     <message>
         <source>birim</source>
-        <translation type="unfinished"></translation>
+        <translation>vahid</translation>
     </message>
     <message>
         <source>fiyat negatif olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>qiymət mənfi ola bilməz</translation>
     </message>
     <message>
         <source>KDV oranı 0, 1, 10 ya da 20 olmalı</source>
-        <translation type="unfinished"></translation>
+        <translation>ƏDV dərəcəsi 0, 1, 10 və ya 20 olmalıdır</translation>
     </message>
     <message>
         <source>barkod %1 iki kez yazılmış</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod %1 iki dəfə yazılıb</translation>
     </message>
     <message>
         <source>kategori boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>kateqoriya boş ola bilməz</translation>
     </message>
     <message>
         <source>kategori</source>
-        <translation type="unfinished"></translation>
+        <translation>kateqoriya</translation>
     </message>
     <message>
         <source>grup boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>qrup boş ola bilməz</translation>
     </message>
     <message>
         <source>grup</source>
-        <translation type="unfinished"></translation>
+        <translation>qrup</translation>
     </message>
     <message>
         <source>fiyat boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>qiymət boş ola bilməz</translation>
     </message>
     <message>
         <source>fiyat geçersiz</source>
-        <translation type="unfinished"></translation>
+        <translation>qiymət yanlışdır</translation>
     </message>
     <message>
         <source>fiyat çok büyük (en çok %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>qiymət çox böyükdür (ən çox %1)</translation>
     </message>
 </context>
 <context>
     <name>ProductsPage</name>
     <message>
         <source>Stok Kartları</source>
-        <translation type="unfinished">Mal kartları</translation>
+        <translation>Mal kartları</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Ad, kod ya da barkodla arayın</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad, kod və ya barkodla axtarın</translation>
     </message>
     <message>
         <source>Yeni Ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni məhsul</translation>
     </message>
     <message>
         <source>Kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriyalar</translation>
     </message>
     <message>
         <source>İçe Aktar</source>
-        <translation type="unfinished"></translation>
+        <translation>İdxal et</translation>
     </message>
     <message>
         <source>Dışa Aktar</source>
-        <translation type="unfinished"></translation>
+        <translation>İxrac et</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>&quot;%1&quot; kaydedildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yadda saxlanıldı.</translation>
     </message>
     <message>
         <source>İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün.</source>
-        <translation type="unfinished"></translation>
+        <translation>İdxal edildi: %1 yeni, %2 yenilənmiş, %3 dəyişməmiş məhsul.</translation>
     </message>
     <message>
         <source>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu verilənlər mənbəyində kartlara yalnız baxmaq olar.</translation>
     </message>
     <message>
         <source>Tüm kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Bütün kateqoriyalar</translation>
     </message>
     <message>
         <source>Tüm gruplar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bütün qruplar</translation>
     </message>
     <message>
         <source>%1 / %2 ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 məhsul</translation>
     </message>
     <message>
         <source>Ürün okunamadı; başka bir yerde silinmiş olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsulu oxumaq mümkün olmadı; başqa yerdə silinmiş ola bilər.</translation>
     </message>
     <message>
         <source>CSV dosyaları (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV faylları (*.csv *.txt)</translation>
     </message>
     <message>
         <source>CSV dosyaları (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV faylları (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2479,93 +2479,93 @@ Yenidən cəhd edilsin?</translation>
     </message>
     <message>
         <source>Bu kategoride etkin gruplar var; önce grupları kaldırın.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kateqoriyada aktiv qruplar var; əvvəlcə qrupları çıxarın.</translation>
     </message>
     <message>
         <source>Kategori bulunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kateqoriya tapılmadı.</translation>
     </message>
     <message>
         <source>grubun kategorisi seçilmedi</source>
-        <translation type="unfinished"></translation>
+        <translation>qrupun kateqoriyası seçilməyib</translation>
     </message>
     <message>
         <source>Bu grupta %1 etkin ürün var; grup kaldırılamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu qrupda %1 aktiv məhsul var; qrupu çıxarmaq olmaz.</translation>
     </message>
     <message>
         <source>Grup bulunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qrup tapılmadı.</translation>
     </message>
     <message>
         <source>grup seçilmedi</source>
-        <translation type="unfinished"></translation>
+        <translation>qrup seçilməyib</translation>
     </message>
     <message>
         <source>resim en çok %1 MB olabilir</source>
-        <translation type="unfinished"></translation>
+        <translation>şəkil ən çox %1 MB ola bilər</translation>
     </message>
     <message>
         <source>Ürün bulunamadı; başka bir yerde silinmiş olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsul tapılmadı; başqa yerdə silinmiş ola bilər.</translation>
     </message>
     <message>
         <source>Kod %1 zaten %2 ürününde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod %1 artıq %2 məhsulundadır.</translation>
     </message>
     <message>
         <source>Barkod %1 zaten %2 ürününde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkod %1 artıq %2 məhsulundadır.</translation>
     </message>
     <message>
         <source>Ürün satışlarda geçtiği için silinmedi, pasif yapıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsul satışlarda olduğu üçün silinmədi, passiv edildi.</translation>
     </message>
     <message>
         <source>Ürün silindi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məhsul silindi.</translation>
     </message>
     <message>
         <source>ürün %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>məhsul %1: %2</translation>
     </message>
     <message>
         <source>kod %1 birden çok üründe</source>
-        <translation type="unfinished"></translation>
+        <translation>kod %1 bir neçə məhsuldadır</translation>
     </message>
     <message>
         <source>barkod %1 birden çok üründe</source>
-        <translation type="unfinished"></translation>
+        <translation>barkod %1 bir neçə məhsuldadır</translation>
     </message>
     <message>
         <source>Kod %1 zaten &quot;%2&quot; müşterisinde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod %1 artıq &quot;%2&quot; müştərisindədir.</translation>
     </message>
     <message>
         <source>Müşteri bulunamadı; başka bir yerde silinmiş olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Müştəri tapılmadı; başqa yerdə silinmiş ola bilər.</translation>
     </message>
     <message>
         <source>Müşteri belgelerde geçtiği için silinmedi, pasif yapıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Müştəri sənədlərdə olduğu üçün silinmədi, passiv edildi.</translation>
     </message>
     <message>
         <source>Müşteri silindi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Müştəri silindi.</translation>
     </message>
     <message>
         <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu PIN başqa kassirdə istifadə olunur.</translation>
     </message>
     <message>
         <source>Bu günün Z raporu zaten alınmış.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu günün Z hesabatı artıq çıxarılıb.</translation>
     </message>
     <message numerus="yes">
         <source>Açık ya da bekleyen %n satış var: önce satışı tamamlayın ya da iptal edin.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Açıq və ya gözlədilən %n satış var: əvvəlcə satışı tamamlayın və ya ləğv edin.</numerusform>
+            <numerusform>Açıq və ya gözlədilən %n satış var: əvvəlcə satışı tamamlayın və ya ləğv edin.</numerusform>
         </translation>
     </message>
 </context>
@@ -2636,75 +2636,75 @@ Yenidən cəhd edilsin?</translation>
     <name>ReceiptCopyPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Fiş Kopyası</source>
-        <translation type="unfinished">Çekin surəti</translation>
+        <translation>Çekin surəti</translation>
     </message>
     <message>
         <source>◀ Önceki gün</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ Əvvəlki gün</translation>
     </message>
     <message>
         <source>Sonraki gün ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>Növbəti gün ▶</translation>
     </message>
     <message>
         <source>Fiş no ya da tutar ara</source>
-        <translation type="unfinished"></translation>
+        <translation>Çek nömrəsi və ya məbləğ axtar</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Kopya Yazdır</source>
-        <translation type="unfinished"></translation>
+        <translation>Surəti çap et</translation>
     </message>
     <message>
         <source>Bugün: %1&apos;den beri</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu gün: %1 vaxtından bəri</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Henüz satış yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Hələ satış yoxdur</translation>
     </message>
     <message>
         <source>Bu günde fiş yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu gündə çek yoxdur.</translation>
     </message>
     <message>
         <source>Önce bir fiş seçin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Əvvəlcə çek seçin.</translation>
     </message>
     <message>
         <source>Kopya yazdırılıyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surət çap olunur.</translation>
     </message>
     <message>
         <source>Kopya yazdırıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surət çap olundu.</translation>
     </message>
     <message>
         <source>Kopya yazdırılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surəti çap etmək mümkün olmadı.</translation>
     </message>
 </context>
 <context>
@@ -2718,305 +2718,305 @@ Yenidən cəhd edilsin?</translation>
     <name>ReceiptListModel</name>
     <message>
         <source>Fiş %1   %2   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Çek %1   %2   %3</translation>
     </message>
 </context>
 <context>
     <name>ReportBuilder</name>
     <message>
         <source>Z RAPORU</source>
-        <translation type="unfinished"></translation>
+        <translation>Z HESABATI</translation>
     </message>
     <message>
         <source>KASİYER X RAPORU</source>
-        <translation type="unfinished"></translation>
+        <translation>KASSİRİN X HESABATI</translation>
     </message>
     <message>
         <source>X RAPORU</source>
-        <translation type="unfinished"></translation>
+        <translation>X HESABATI</translation>
     </message>
     <message>
         <source>Z No: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z No: %1</translation>
     </message>
     <message>
         <source>Kasa: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassa: %1</translation>
     </message>
     <message>
         <source>Tarih: %1</source>
-        <translation type="unfinished">Tarix: %1</translation>
+        <translation>Tarix: %1</translation>
     </message>
     <message>
         <source>Saat: %1</source>
-        <translation type="unfinished">Saat: %1</translation>
+        <translation>Saat: %1</translation>
     </message>
     <message>
         <source>Gün başı</source>
-        <translation type="unfinished"></translation>
+        <translation>Günün əvvəli</translation>
     </message>
     <message>
         <source>Gün sonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Günün sonu</translation>
     </message>
     <message>
         <source>Kasiyer: %1</source>
-        <translation type="unfinished">Kassir: %1</translation>
+        <translation>Kassir: %1</translation>
     </message>
     <message>
         <source>Raporu alan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabatı çıxaran: %1</translation>
     </message>
     <message>
         <source>İlk fiş no</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk çek No</translation>
     </message>
     <message>
         <source>Son fiş no</source>
-        <translation type="unfinished"></translation>
+        <translation>Son çek No</translation>
     </message>
     <message>
         <source>Fiş sayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeklərin sayı</translation>
     </message>
     <message>
         <source>Satış sayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Satışların sayı</translation>
     </message>
     <message>
         <source>Brüt satış</source>
-        <translation type="unfinished"></translation>
+        <translation>Brutto satış</translation>
     </message>
     <message>
         <source>İndirim</source>
-        <translation type="unfinished">Endirim</translation>
+        <translation>Endirim</translation>
     </message>
     <message>
         <source>NET SATIŞ</source>
-        <translation type="unfinished"></translation>
+        <translation>NETTO SATIŞ</translation>
     </message>
     <message>
         <source>ÖDEMELER</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖDƏNİŞLƏR</translation>
     </message>
     <message>
         <source>Ödeme yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ödəniş yoxdur</translation>
     </message>
     <message>
         <source>KDV</source>
-        <translation type="unfinished"></translation>
+        <translation>ƏDV</translation>
     </message>
     <message>
         <source>KDV %%1</source>
-        <translation type="unfinished">ƏDV %%1</translation>
+        <translation>ƏDV %%1</translation>
     </message>
     <message>
         <source>Matrah</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza</translation>
     </message>
     <message>
         <source>TOPLAM KDV</source>
-        <translation type="unfinished"></translation>
+        <translation>CƏMİ ƏDV</translation>
     </message>
     <message>
         <source>Satır iptali</source>
-        <translation type="unfinished"></translation>
+        <translation>Sətir ləğvi</translation>
     </message>
     <message>
         <source>Satış iptali</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış ləğvi</translation>
     </message>
     <message>
         <source>Fiş kopyası</source>
-        <translation type="unfinished"></translation>
+        <translation>Çek surəti</translation>
     </message>
     <message>
         <source>Kasa giriş</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassaya mədaxil</translation>
     </message>
     <message>
         <source>Kasa çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassadan məxaric</translation>
     </message>
     <message>
         <source>Nakit tahsilat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nağd ödəniş</translation>
     </message>
     <message>
         <source>Para üstü</source>
-        <translation type="unfinished"></translation>
+        <translation>Qalıq</translation>
     </message>
     <message>
         <source>BEKLENEN NAKİT</source>
-        <translation type="unfinished"></translation>
+        <translation>GÖZLƏNİLƏN NAĞD</translation>
     </message>
     <message>
         <source>KASA GİRİŞ</source>
-        <translation type="unfinished"></translation>
+        <translation>KASSAYA MƏDAXİL</translation>
     </message>
     <message>
         <source>KASA ÇIKIŞ</source>
-        <translation type="unfinished"></translation>
+        <translation>KASSADAN MƏXARİC</translation>
     </message>
     <message>
         <source>No: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No: %1</translation>
     </message>
     <message>
         <source>TUTAR</source>
-        <translation type="unfinished"></translation>
+        <translation>MƏBLƏĞ</translation>
     </message>
     <message>
         <source>Açıklama: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıqlama: %1</translation>
     </message>
     <message>
         <source>İmza:</source>
-        <translation type="unfinished"></translation>
+        <translation>İmza:</translation>
     </message>
 </context>
 <context>
     <name>ReportExport</name>
     <message>
         <source>Bölüm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölmə</translation>
     </message>
     <message>
         <source>Kalem</source>
-        <translation type="unfinished"></translation>
+        <translation>Maddə</translation>
     </message>
     <message>
         <source>Adet</source>
-        <translation type="unfinished"></translation>
+        <translation>Say</translation>
     </message>
     <message>
         <source>Tutar</source>
-        <translation type="unfinished">Məbləğ</translation>
+        <translation>Məbləğ</translation>
     </message>
     <message>
         <source>Z Raporu</source>
-        <translation type="unfinished">Z hesabatı</translation>
+        <translation>Z hesabatı</translation>
     </message>
     <message>
         <source>X Raporu</source>
-        <translation type="unfinished"></translation>
+        <translation>X hesabatı</translation>
     </message>
     <message>
         <source>Z No</source>
-        <translation type="unfinished"></translation>
+        <translation>Z No</translation>
     </message>
     <message>
         <source>Kasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassa</translation>
     </message>
     <message>
         <source>Kasiyer</source>
-        <translation type="unfinished">Kassir</translation>
+        <translation>Kassir</translation>
     </message>
     <message>
         <source>Gün başı</source>
-        <translation type="unfinished"></translation>
+        <translation>Günün əvvəli</translation>
     </message>
     <message>
         <source>Gün sonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Günün sonu</translation>
     </message>
     <message>
         <source>Rapor zamanı</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabatın vaxtı</translation>
     </message>
     <message>
         <source>Satış</source>
-        <translation type="unfinished">Satış</translation>
+        <translation>Satış</translation>
     </message>
     <message>
         <source>İlk fiş no</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk çek No</translation>
     </message>
     <message>
         <source>Son fiş no</source>
-        <translation type="unfinished"></translation>
+        <translation>Son çek No</translation>
     </message>
     <message>
         <source>Fiş sayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeklərin sayı</translation>
     </message>
     <message>
         <source>Brüt satış</source>
-        <translation type="unfinished"></translation>
+        <translation>Brutto satış</translation>
     </message>
     <message>
         <source>İndirim</source>
-        <translation type="unfinished">Endirim</translation>
+        <translation>Endirim</translation>
     </message>
     <message>
         <source>Net satış</source>
-        <translation type="unfinished"></translation>
+        <translation>Netto satış</translation>
     </message>
     <message>
         <source>Ödeme</source>
-        <translation type="unfinished">Ödəniş</translation>
+        <translation>Ödənişlər</translation>
     </message>
     <message>
         <source>KDV %%1</source>
-        <translation type="unfinished">ƏDV %%1</translation>
+        <translation>ƏDV %%1</translation>
     </message>
     <message>
         <source>Matrah</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza</translation>
     </message>
     <message>
         <source>KDV</source>
-        <translation type="unfinished"></translation>
+        <translation>ƏDV</translation>
     </message>
     <message>
         <source>İptal</source>
-        <translation type="unfinished">Ləğv et</translation>
+        <translation>Ləğvlər</translation>
     </message>
     <message>
         <source>Satır iptali</source>
-        <translation type="unfinished"></translation>
+        <translation>Sətir ləğvi</translation>
     </message>
     <message>
         <source>Satış iptali</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış ləğvi</translation>
     </message>
     <message>
         <source>Fiş kopyası</source>
-        <translation type="unfinished"></translation>
+        <translation>Çek surəti</translation>
     </message>
     <message>
         <source>Kasa giriş</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassaya mədaxil</translation>
     </message>
     <message>
         <source>Kasa çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassadan məxaric</translation>
     </message>
     <message>
         <source>Nakit tahsilat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nağd ödəniş</translation>
     </message>
     <message>
         <source>Para üstü</source>
-        <translation type="unfinished"></translation>
+        <translation>Qalıq</translation>
     </message>
     <message>
         <source>Beklenen nakit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözlənilən nağd</translation>
     </message>
     <message>
         <source>Saat</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat</translation>
     </message>
     <message>
         <source>En çok satan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ən çox satılan</translation>
     </message>
     <message>
         <source>%1 yazılamadı: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılmadı: %2</translation>
     </message>
 </context>
 <context>
@@ -3394,19 +3394,19 @@ Yenidən cəhd edilsin?</translation>
     <name>SaleStaff</name>
     <message>
         <source>Satır iptali: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sətrin ləğvi: %1</translation>
     </message>
     <message>
         <source>Satış iptali: ref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Satışın ləğvi: ref %1</translation>
     </message>
     <message>
         <source>Satır indirimi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sətir endirimi: %1</translation>
     </message>
     <message>
         <source>Satış indirimi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Satış endirimi: %1</translation>
     </message>
 </context>
 <context>
@@ -3444,15 +3444,15 @@ Yenidən cəhd edilsin?</translation>
     <name>SalesCharts</name>
     <message>
         <source>Saatlere göre satış</source>
-        <translation type="unfinished"></translation>
+        <translation>Saatlar üzrə satış</translation>
     </message>
     <message>
         <source>Satış</source>
-        <translation type="unfinished">Satış</translation>
+        <translation>Satış</translation>
     </message>
     <message>
         <source>En çok satan 10 ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>Ən çox satılan 10 məhsul</translation>
     </message>
 </context>
 <context>
@@ -3558,15 +3558,15 @@ Yenidən cəhd edilsin?</translation>
     <name>TaxNumber</name>
     <message>
         <source>vergi kimlik numarası (VKN) geçersiz: kontrol hanesi tutmuyor</source>
-        <translation type="unfinished"></translation>
+        <translation>vergi eyniləşdirmə nömrəsi (VKN) yanlışdır: yoxlama rəqəmi uyğun gəlmir</translation>
     </message>
     <message>
         <source>T.C. kimlik numarası (TCKN) geçersiz: kontrol haneleri tutmuyor</source>
-        <translation type="unfinished"></translation>
+        <translation>T.C. şəxsiyyət nömrəsi (TCKN) yanlışdır: yoxlama rəqəmləri uyğun gəlmir</translation>
     </message>
     <message>
         <source>vergi numarası 10 haneli VKN ya da 11 haneli TCKN olmalı</source>
-        <translation type="unfinished"></translation>
+        <translation>vergi nömrəsi 10 rəqəmli VKN və ya 11 rəqəmli TCKN olmalıdır</translation>
     </message>
 </context>
 <context>
@@ -3757,15 +3757,15 @@ Cari versiya %2</translation>
     </message>
     <message>
         <source>%1 ilk ürünle satışa eklenecek.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ilk məhsulla birlikdə satışa əlavə olunacaq.</translation>
     </message>
     <message>
         <source>Kapat: programı kapatmak</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağla: proqramı bağlamaq</translation>
     </message>
     <message>
         <source>Program kapatılsın mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Proqram bağlansın?</translation>
     </message>
 </context>
 <context>
@@ -3847,67 +3847,67 @@ Cari versiya %2</translation>
     <name>ZReportPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Z Raporu</source>
-        <translation type="unfinished">Z hesabatı</translation>
+        <translation>Z hesabatı</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Bağla</translation>
+        <translation>Bağla</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Yazdır</source>
-        <translation type="unfinished">Çap et</translation>
+        <translation>Çap et</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Z Raporu Al</source>
-        <translation type="unfinished"></translation>
+        <translation>Z hesabatını çıxar</translation>
     </message>
     <message>
         <source>Açık gün (ön izleme)</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıq gün (ilkin baxış)</translation>
     </message>
     <message>
         <source>Z %1  –  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %1  –  %2</translation>
     </message>
     <message>
         <source>İş günü kapatılacak ve Z raporu alınacak. Devam edilsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>İş günü bağlanacaq və Z hesabatı çıxarılacaq. Davam edilsin?</translation>
     </message>
     <message>
         <source>Z %1 alındı; yeni iş günü başladı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %1 çıxarıldı; yeni iş günü başladı.</translation>
     </message>
     <message>
         <source>%1 klasörüne yazılamıyor: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 qovluğuna yazmaq olmur: %2</translation>
     </message>
     <message>
         <source>Kaydedildi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yadda saxlanıldı: %1</translation>
     </message>
 </context>
 </TS>

@@ -75,38 +75,38 @@
     <name>CallerIdBanner</name>
     <message>
         <source>Satışa ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в продажу</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Yeni müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый покупатель</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Numara gizli</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер скрыт</translation>
     </message>
     <message>
         <source>Arayan: %1  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Звонит: %1  %2</translation>
     </message>
     <message>
         <source>Arayan: %1 (kayıtlı değil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звонит: %1 (нет в базе)</translation>
     </message>
 </context>
 <context>
     <name>CardListDelegate</name>
     <message>
         <source>Pasif</source>
-        <translation type="unfinished"></translation>
+        <translation>Неактивен</translation>
     </message>
 </context>
 <context>
@@ -131,393 +131,393 @@
     <name>CashMovementPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kasa Giriş</source>
-        <translation type="unfinished">Внесение</translation>
+        <translation>Внесение</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished">subheader</translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>Tutar</source>
-        <translation type="unfinished">Сумма</translation>
+        <translation>Сумма</translation>
     </message>
     <message>
         <source>0,00</source>
-        <translation type="unfinished">0,00</translation>
+        <translation>0,00</translation>
     </message>
     <message>
         <source>Açıklama</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Kasa Çıkış</source>
-        <translation type="unfinished">Изъятие</translation>
+        <translation>Изъятие</translation>
     </message>
     <message>
         <source>Kasiyer: %1</source>
-        <translation type="unfinished">Кассир: %1</translation>
+        <translation>Кассир: %1</translation>
     </message>
     <message>
         <source>Kasada beklenen nakit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидаемые наличные в кассе: %1</translation>
     </message>
     <message>
         <source>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма изъятия больше ожидаемых наличных в кассе (%1): нужно подтверждение менеджера.</translation>
     </message>
     <message>
         <source>Kasa Çıkış: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Изъятие: %1</translation>
     </message>
     <message>
         <source>Kasa çıkışı için yönetici onayı gerekiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для изъятия нужно подтверждение менеджера.</translation>
     </message>
     <message>
         <source>Yine de çekilsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно изъять?</translation>
     </message>
 </context>
 <context>
     <name>CashMovements</name>
     <message>
         <source>Tutarı yazın.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите сумму.</translation>
     </message>
     <message>
         <source>Tutar sıfır olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма не может быть нулевой.</translation>
     </message>
     <message>
         <source>Açıklama en çok %1 karakter olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий: не более %1 симв.</translation>
     </message>
     <message>
         <source>Tutar sıfırdan büyük olmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма должна быть больше нуля.</translation>
     </message>
     <message>
         <source>Çekilecek tutar kasada beklenen nakitten (%1) fazla: yönetici onayı gerekiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма изъятия больше ожидаемых наличных в кассе (%1): нужно подтверждение менеджера.</translation>
     </message>
 </context>
 <context>
     <name>CashierListModel</name>
     <message>
         <source>Yönetici</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер</translation>
     </message>
     <message>
         <source>Kasiyer</source>
-        <translation type="unfinished">Кассир</translation>
+        <translation>Кассир</translation>
     </message>
     <message>
         <source>Etkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Активен</translation>
     </message>
     <message>
         <source>Pasif</source>
-        <translation type="unfinished"></translation>
+        <translation>Неактивен</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Görev</source>
-        <translation type="unfinished"></translation>
+        <translation>Роль</translation>
     </message>
     <message>
         <source>Durum</source>
-        <translation type="unfinished">Состояние</translation>
+        <translation>Состояние</translation>
     </message>
 </context>
 <context>
     <name>CashierListPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kasiyerler</source>
-        <translation type="unfinished"></translation>
+        <translation>Кассиры</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код</translation>
     </message>
     <message>
         <source>Görev</source>
-        <translation type="unfinished"></translation>
+        <translation>Роль</translation>
     </message>
     <message>
         <source>Etkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Активен</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Yeni Kasiyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый кассир</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Kasiyer</source>
-        <translation type="unfinished">Кассир</translation>
+        <translation>Кассир</translation>
     </message>
     <message>
         <source>Yönetici</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер</translation>
     </message>
     <message>
         <source>4-6 rakam</source>
-        <translation type="unfinished"></translation>
+        <translation>4-6 цифр</translation>
     </message>
     <message>
         <source>Boş bırakılırsa değişmez</source>
-        <translation type="unfinished"></translation>
+        <translation>Если пусто, не меняется</translation>
     </message>
     <message>
         <source>%1 kaydedildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1.</translation>
     </message>
 </context>
 <context>
     <name>CashierPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kasiyer</source>
-        <translation type="unfinished">Кассир</translation>
+        <translation>Кассир</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished">subheader</translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>Kasiyer X Raporu</source>
-        <translation type="unfinished"></translation>
+        <translation>X-отчёт кассира</translation>
     </message>
     <message>
         <source>Kasa X Raporu</source>
-        <translation type="unfinished"></translation>
+        <translation>X-отчёт кассы</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Kasiyerler</source>
-        <translation type="unfinished"></translation>
+        <translation>Кассиры</translation>
     </message>
     <message>
         <source>Çıkış Yap</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Yazdır</source>
-        <translation type="unfinished">Печать</translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>%1 (Yönetici)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (менеджер)</translation>
     </message>
     <message>
         <source>%1 (Kasiyer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (кассир)</translation>
     </message>
     <message>
         <source>Giriş yapan kasiyer yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Кассир не вошёл</translation>
     </message>
     <message>
         <source>Kasiyer listesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Список кассиров</translation>
     </message>
 </context>
 <context>
     <name>CashierStore</name>
     <message>
         <source>Kasiyerin adını yazın.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя кассира.</translation>
     </message>
     <message>
         <source>Ad en çok %n karakter olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя: не более %n симв.</translation>
     </message>
     <message>
         <source>PIN 4 ile 6 rakamdan oluşmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код должен состоять из 4-6 цифр.</translation>
     </message>
     <message>
         <source>Bu kasiyer artık kayıtlı değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот кассир больше не зарегистрирован.</translation>
     </message>
     <message>
         <source>İlk kasiyer bir yönetici olmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый кассир должен быть менеджером.</translation>
     </message>
     <message>
         <source>En az bir etkin yönetici kalmalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Должен остаться хотя бы один активный менеджер.</translation>
     </message>
     <message>
         <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот PIN-код уже есть у другого кассира.</translation>
     </message>
     <message>
         <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много неверных PIN-кодов: подождите %n с.</translation>
     </message>
     <message>
         <source>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверных PIN-кодов подряд: %n; ввод PIN-кода заблокирован на %1 с.</translation>
     </message>
     <message>
         <source>PIN yanlış.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный PIN-код.</translation>
     </message>
     <message>
         <source>Bu işlem için bir yöneticinin PIN&apos;i gerekiyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой операции нужен PIN-код менеджера.</translation>
     </message>
 </context>
 <context>
     <name>CatalogueEditor</name>
     <message>
         <source>Kategoriler ve Gruplar</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории и группы</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>Yukarı</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Aşağı</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Gruplar</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы</translation>
     </message>
     <message>
         <source>Yeni ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое название</translation>
     </message>
     <message>
         <source>Kategori Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить категорию</translation>
     </message>
     <message>
         <source>Grup Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить группу</translation>
     </message>
     <message>
         <source>Kategoriyi Adlandır</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать категорию</translation>
     </message>
     <message>
         <source>Grubu Adlandır</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать группу</translation>
     </message>
     <message>
         <source>Kategoriyi Kaldır</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать категорию</translation>
     </message>
     <message>
         <source>Grubu Kaldır</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать группу</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Geri</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>%1 (kaldırıldı)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (убрана)</translation>
     </message>
     <message>
         <source>Kategoriyi Geri Al</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть категорию</translation>
     </message>
     <message>
         <source>Grubu Geri Al</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть группу</translation>
     </message>
 </context>
 <context>
@@ -611,238 +611,238 @@ Try again?</source>
     </message>
     <message>
         <source>Stok Kartları</source>
-        <translation type="unfinished">Карточки товаров</translation>
+        <translation>Карточки товаров</translation>
     </message>
     <message>
         <source>Stok</source>
-        <translation type="unfinished">Склад</translation>
+        <translation>Склад</translation>
     </message>
     <message>
         <source>Cari Kartları</source>
-        <translation type="unfinished">Карточки контрагентов</translation>
+        <translation>Карточки контрагентов</translation>
     </message>
     <message>
         <source>Cari</source>
-        <translation type="unfinished">Контрагенты</translation>
+        <translation>Контрагенты</translation>
     </message>
 </context>
 <context>
     <name>CsvReader</name>
     <message>
         <source>Dosya çok büyük (en çok %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком большой (не более %1 МБ).</translation>
     </message>
     <message>
         <source>Dosya boş.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пуст.</translation>
     </message>
     <message>
         <source>Dosya bir metin (CSV) dosyası değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является текстовым (CSV).</translation>
     </message>
     <message>
         <source>Dosya UTF-8 olarak işaretli ama geçersiz UTF-8 baytları içeriyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл помечен как UTF-8, но содержит недопустимые байты UTF-8.</translation>
     </message>
     <message>
         <source>Satır %1: tırnak işareti kapanmamış.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: не закрыта кавычка.</translation>
     </message>
 </context>
 <context>
     <name>CustomerForm</name>
     <message>
         <source>Cari Kart</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточка контрагента</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kod</source>
-        <translation type="unfinished"></translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>Boş bırakılırsa verilir</source>
-        <translation type="unfinished"></translation>
+        <translation>Если пусто, присваивается автоматически</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Müşterinin adı ya da unvanı</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя или название покупателя</translation>
     </message>
     <message>
         <source>Telefon</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>(5xx) xxx xx xx</source>
-        <translation type="unfinished"></translation>
+        <translation>(5xx) xxx xx xx</translation>
     </message>
     <message>
         <source>E-posta</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>Vergi dairesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Налоговая инспекция</translation>
     </message>
     <message>
         <source>VKN / TCKN</source>
-        <translation type="unfinished"></translation>
+        <translation>VKN / TCKN</translation>
     </message>
     <message>
         <source>10 haneli VKN ya da 11 haneli TCKN</source>
-        <translation type="unfinished"></translation>
+        <translation>VKN из 10 цифр или TCKN из 11 цифр</translation>
     </message>
     <message>
         <source>Adres</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Notlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечания</translation>
     </message>
     <message>
         <source>Etkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Активен</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Yeni Müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый покупатель</translation>
     </message>
     <message>
         <source>&quot;%1&quot; silinsin mi? Belgelerde geçen bir müşteri silinmez, pasif yapılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить &quot;%1&quot;? Покупатель из документов не удаляется, а становится неактивным.</translation>
     </message>
 </context>
 <context>
     <name>CustomerPicker</name>
     <message>
         <source>Müşteri Seçin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите покупателя</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Ad, kod ya da telefonla arayın</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по имени, коду или телефону</translation>
     </message>
     <message>
         <source>Perakende</source>
-        <translation type="unfinished"></translation>
+        <translation>Розница</translation>
     </message>
     <message>
         <source>Yeni Müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый покупатель</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CustomerRules</name>
     <message>
         <source>%1 en çok %2 karakter olabilir</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не более %2 симв.</translation>
     </message>
     <message>
         <source>kod</source>
-        <translation type="unfinished"></translation>
+        <translation>код</translation>
     </message>
     <message>
         <source>ad boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>имя не может быть пустым</translation>
     </message>
     <message>
         <source>ad</source>
-        <translation type="unfinished"></translation>
+        <translation>имя</translation>
     </message>
     <message>
         <source>telefon numarası alan koduyla birlikte 10 haneli olmalı</source>
-        <translation type="unfinished"></translation>
+        <translation>номер телефона вместе с кодом должен состоять из 10 цифр</translation>
     </message>
     <message>
         <source>e-posta</source>
-        <translation type="unfinished"></translation>
+        <translation>эл. почта</translation>
     </message>
     <message>
         <source>e-posta adresi geçersiz</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимый адрес эл. почты</translation>
     </message>
     <message>
         <source>vergi dairesi</source>
-        <translation type="unfinished"></translation>
+        <translation>налоговая инспекция</translation>
     </message>
     <message>
         <source>adres</source>
-        <translation type="unfinished"></translation>
+        <translation>адрес</translation>
     </message>
     <message>
         <source>notlar</source>
-        <translation type="unfinished"></translation>
+        <translation>примечания</translation>
     </message>
 </context>
 <context>
     <name>CustomersPage</name>
     <message>
         <source>Cari Kartları</source>
-        <translation type="unfinished">Карточки контрагентов</translation>
+        <translation>Карточки контрагентов</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Ad, kod ya da telefonla arayın</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по имени, коду или телефону</translation>
     </message>
     <message>
         <source>Yeni Müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый покупатель</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>&quot;%1&quot; kaydedildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом источнике данных карточки только для просмотра.</translation>
     </message>
     <message>
         <source>%1 / %2 müşteri</source>
-        <translation type="unfinished"></translation>
+        <translation>Покупателей: %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1336,59 +1336,59 @@ Try again?</source>
     <name>ImportView</name>
     <message>
         <source>Ürünleri İçe Aktar</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт товаров</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Önizleme</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>Hatalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибки</translation>
     </message>
     <message>
         <source>Hatalı satırları atla</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить строки с ошибками</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>İçe Aktar</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Satır</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
     <message>
         <source>%1 (%2, ayırıcı &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, разделитель &quot;%3&quot;)</translation>
     </message>
     <message>
         <source>%1 satır: %2 geçerli, %3 hatalı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк: %1; верных: %2, с ошибками: %3.</translation>
     </message>
     <message>
         <source>evet</source>
-        <translation type="unfinished"></translation>
+        <translation>да</translation>
     </message>
     <message>
         <source>hayır</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
 </context>
 <context>
@@ -1549,34 +1549,34 @@ Try again?</source>
     <name>LoginView</name>
     <message>
         <source>Voxenta</source>
-        <translation type="unfinished">Voxenta</translation>
+        <translation>Voxenta</translation>
     </message>
     <message>
         <source>Kasiyer Girişi</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход кассира</translation>
     </message>
     <message>
         <source>PIN&apos;inizi girin</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите PIN-код</translation>
     </message>
 </context>
 <context>
     <name>ManagerPinDialog</name>
     <message>
         <source>Yönetici Onayı</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение менеджера</translation>
     </message>
     <message>
         <source>cancelOp</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelOp</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yönetici PIN&apos;i</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код менеджера</translation>
     </message>
 </context>
 <context>
@@ -1633,86 +1633,86 @@ Try again?</source>
     <name>PinPad</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Kasiyer Girişi</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход кассира</translation>
     </message>
     <message>
         <source>subheader</source>
-        <translation type="unfinished">subheader</translation>
+        <translation>subheader</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished">7</translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished">8</translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished">9</translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>Temizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Стереть</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Giriş</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message numerus="yes">
         <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Слишком много неверных PIN-кодов: подождите %n секунду.</numerusform>
+            <numerusform>Слишком много неверных PIN-кодов: подождите %n секунды.</numerusform>
+            <numerusform>Слишком много неверных PIN-кодов: подождите %n секунд.</numerusform>
         </translation>
     </message>
 </context>
@@ -1984,15 +1984,15 @@ Try again?</source>
     <name>PrintRun</name>
     <message>
         <source>%1. Tekrar denensin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Повторить?</translation>
     </message>
     <message>
         <source>Çekmece</source>
-        <translation type="unfinished">Денежный ящик</translation>
+        <translation>Денежный ящик</translation>
     </message>
     <message>
         <source>Çekmece açılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть денежный ящик: %1</translation>
     </message>
 </context>
 <context>
@@ -2010,446 +2010,446 @@ Try again?</source>
     <name>ProductCsv</name>
     <message>
         <source>Başlıkta &quot;%1&quot; sütunu iki kez var.</source>
-        <translation type="unfinished"></translation>
+        <translation>В заголовке столбец &quot;%1&quot; указан дважды.</translation>
     </message>
     <message>
         <source>Sütunlar yanlış; ilk satır şu başlıkları taşımalı: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные столбцы; первая строка должна содержать заголовки: %1.</translation>
     </message>
     <message>
         <source>Eksik: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствуют: %1.</translation>
     </message>
     <message>
         <source>Bilinmeyen: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестные: %1.</translation>
     </message>
     <message>
         <source>%1 sütun var, %2 olmalı</source>
-        <translation type="unfinished"></translation>
+        <translation>столбцов: %1, а должно быть %2</translation>
     </message>
     <message>
         <source>tartılı değeri geçersiz (1 ya da 0, evet ya da hayır)</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимое значение tartılı (1 или 0, evet или hayır)</translation>
     </message>
 </context>
 <context>
     <name>ProductExport</name>
     <message>
         <source>Veri kaynağı yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет источника данных.</translation>
     </message>
     <message>
         <source>Dosya yazılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл: %1</translation>
     </message>
     <message>
         <source>%1 ürün dışa aktarıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировано товаров: %1.</translation>
     </message>
 </context>
 <context>
     <name>ProductFileOption</name>
     <message>
         <source>--import-products ile --export-products birlikte kullanılamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>--import-products и --export-products нельзя указывать вместе</translation>
     </message>
     <message>
         <source>%1 bir dosya adı ister</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 требует имя файла</translation>
     </message>
     <message>
         <source>--skip-bad-rows yalnızca --import-products ile kullanılır</source>
-        <translation type="unfinished"></translation>
+        <translation>--skip-bad-rows используется только с --import-products</translation>
     </message>
     <message>
         <source>Veri kaynağı kurulamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключить источник данных: %1</translation>
     </message>
     <message>
         <source>%1 ürün dışa aktarıldı: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировано товаров: %1, файл: %2</translation>
     </message>
 </context>
 <context>
     <name>ProductForm</name>
     <message>
         <source>Ürün Kartı</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточка товара</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Ürünün adı</source>
-        <translation type="unfinished"></translation>
+        <translation>Название товара</translation>
     </message>
     <message>
         <source>Kod</source>
-        <translation type="unfinished"></translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>Stok kodu</source>
-        <translation type="unfinished"></translation>
+        <translation>Код товара</translation>
     </message>
     <message>
         <source>Barkodlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Штрихкоды</translation>
     </message>
     <message>
         <source>Barkod yazın ya da okutun</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите или отсканируйте штрихкод</translation>
     </message>
     <message>
         <source>Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Çıkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Kategori</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Grup</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>Birim</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Fiyat</source>
-        <translation type="unfinished"></translation>
+        <translation>Цена</translation>
     </message>
     <message>
         <source>0,00</source>
-        <translation type="unfinished">0,00</translation>
+        <translation>0,00</translation>
     </message>
     <message>
         <source>KDV</source>
-        <translation type="unfinished"></translation>
+        <translation>НДС</translation>
     </message>
     <message>
         <source>Tartılı ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>Весовой товар</translation>
     </message>
     <message>
         <source>Etkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Активен</translation>
     </message>
     <message>
         <source>Resim</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Resim yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображения</translation>
     </message>
     <message>
         <source>Resim Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать изображение</translation>
     </message>
     <message>
         <source>Resmi Kaldır</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображение</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Vazgeç</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Kaydet</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Yeni Ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый товар</translation>
     </message>
     <message>
         <source>&quot;%1&quot; silinsin mi? Satışlarda geçen bir ürün silinmez, pasif yapılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить &quot;%1&quot;? Товар из продаж не удаляется, а становится неактивным.</translation>
     </message>
     <message>
         <source>barkod %1 zaten listede</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод %1 уже в списке</translation>
     </message>
     <message>
         <source>Resimler (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>ProductImport</name>
     <message>
         <source>Dosya bulunamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: %1</translation>
     </message>
     <message>
         <source>Dosya çok büyük (en çok %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком большой (не более %1 МБ).</translation>
     </message>
     <message>
         <source>Dosya açılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл: %1</translation>
     </message>
     <message>
         <source>Dosyada başlıktan başka satır yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет строк, кроме заголовка.</translation>
     </message>
     <message>
         <source>kod %1 dosyada birden çok satırda var (satır %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>код %1 есть в нескольких строках файла (строка %2)</translation>
     </message>
     <message>
         <source>barkod %1 dosyada birden çok satırda var (satır %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод %1 есть в нескольких строках файла (строка %2)</translation>
     </message>
     <message>
         <source>barkod %1 zaten &quot;%2&quot; (kod %3) ürününde</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод %1 уже есть у товара &quot;%2&quot; (код %3)</translation>
     </message>
     <message>
         <source>Satır %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: %2</translation>
     </message>
     <message>
         <source>Veri kaynağı yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет источника данных.</translation>
     </message>
     <message>
         <source>%1 satır hatalı; hiçbir ürün içe aktarılmadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк с ошибками: %1; ни один товар не импортирован.</translation>
     </message>
     <message>
         <source>İçe aktarılacak geçerli satır yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет верных строк для импорта.</translation>
     </message>
 </context>
 <context>
     <name>ProductImportWriter</name>
     <message>
         <source>Barkod %1 zaten &quot;%2&quot; (kod %3) ürününde; ürün %4 içe aktarılamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Штрихкод %1 уже есть у товара &quot;%2&quot; (код %3); товар %4 нельзя импортировать.</translation>
     </message>
     <message>
         <source>Ürünler veritabanına yazılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать товары в базу данных.</translation>
     </message>
 </context>
 <context>
     <name>ProductListModel</name>
     <message>
         <source>KDV %%1</source>
-        <translation type="unfinished">НДС %%1</translation>
+        <translation>НДС %%1</translation>
     </message>
 </context>
 <context>
     <name>ProductPicture</name>
     <message>
         <source>Resim dosyası çok büyük (en çok %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изображения слишком большой (не более %1 МБ).</translation>
     </message>
     <message>
         <source>Resim dosyası bulunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изображения не найден.</translation>
     </message>
     <message>
         <source>Resim dosyası açılamadı: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл изображения: %1</translation>
     </message>
     <message>
         <source>Dosya bir PNG ya da JPEG resmi değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является изображением PNG или JPEG.</translation>
     </message>
     <message>
         <source>Resim çok büyük (%1 × %2 nokta).</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение слишком большое (%1 × %2 пикс.).</translation>
     </message>
     <message>
         <source>Resim kaydedilemedi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изображение.</translation>
     </message>
 </context>
 <context>
     <name>ProductRules</name>
     <message>
         <source>%1 en çok %2 karakter olabilir</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не более %2 симв.</translation>
     </message>
     <message>
         <source>barkod boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод не может быть пустым</translation>
     </message>
     <message>
         <source>barkod %1 en çok %2 karakter olabilir</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод %1: не более %2 симв.</translation>
     </message>
     <message>
         <source>barkod &quot;%1&quot; boşluk ya da &quot;|&quot; içeremez</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод &quot;%1&quot; не может содержать пробелы или &quot;|&quot;</translation>
     </message>
     <message>
         <source>barkod %1 geçersiz: EAN-8 kontrol hanesi tutmuyor</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод %1 недействителен: не сходится контрольная цифра EAN-8</translation>
     </message>
     <message>
         <source>barkod %1 geçersiz: EAN-13 kontrol hanesi tutmuyor</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод %1 недействителен: не сходится контрольная цифра EAN-13</translation>
     </message>
     <message>
         <source>kod boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>код не может быть пустым</translation>
     </message>
     <message>
         <source>kod</source>
-        <translation type="unfinished"></translation>
+        <translation>код</translation>
     </message>
     <message>
         <source>ad boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>название не может быть пустым</translation>
     </message>
     <message>
         <source>ad</source>
-        <translation type="unfinished"></translation>
+        <translation>название</translation>
     </message>
     <message>
         <source>birim boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>единица не может быть пустой</translation>
     </message>
     <message>
         <source>birim</source>
-        <translation type="unfinished"></translation>
+        <translation>единица</translation>
     </message>
     <message>
         <source>fiyat negatif olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>цена не может быть отрицательной</translation>
     </message>
     <message>
         <source>KDV oranı 0, 1, 10 ya da 20 olmalı</source>
-        <translation type="unfinished"></translation>
+        <translation>ставка НДС должна быть 0, 1, 10 или 20</translation>
     </message>
     <message>
         <source>barkod %1 iki kez yazılmış</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод %1 указан дважды</translation>
     </message>
     <message>
         <source>kategori boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>категория не может быть пустой</translation>
     </message>
     <message>
         <source>kategori</source>
-        <translation type="unfinished"></translation>
+        <translation>категория</translation>
     </message>
     <message>
         <source>grup boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>группа не может быть пустой</translation>
     </message>
     <message>
         <source>grup</source>
-        <translation type="unfinished"></translation>
+        <translation>группа</translation>
     </message>
     <message>
         <source>fiyat boş olamaz</source>
-        <translation type="unfinished"></translation>
+        <translation>цена не может быть пустой</translation>
     </message>
     <message>
         <source>fiyat geçersiz</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимая цена</translation>
     </message>
     <message>
         <source>fiyat çok büyük (en çok %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>цена слишком велика (не более %1)</translation>
     </message>
 </context>
 <context>
     <name>ProductsPage</name>
     <message>
         <source>Stok Kartları</source>
-        <translation type="unfinished">Карточки товаров</translation>
+        <translation>Карточки товаров</translation>
     </message>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Ad, kod ya da barkodla arayın</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по названию, коду или штрихкоду</translation>
     </message>
     <message>
         <source>Yeni Ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый товар</translation>
     </message>
     <message>
         <source>Kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>İçe Aktar</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Dışa Aktar</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>&quot;%1&quot; kaydedildi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировано товаров: новых %1, обновлённых %2, без изменений %3.</translation>
     </message>
     <message>
         <source>Bu veri kaynağında kartlar yalnızca görüntülenebilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом источнике данных карточки только для просмотра.</translation>
     </message>
     <message>
         <source>Tüm kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Все категории</translation>
     </message>
     <message>
         <source>Tüm gruplar</source>
-        <translation type="unfinished"></translation>
+        <translation>Все группы</translation>
     </message>
     <message>
         <source>%1 / %2 ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>Товаров: %1 / %2</translation>
     </message>
     <message>
         <source>Ürün okunamadı; başka bir yerde silinmiş olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать товар; возможно, он удалён в другом месте.</translation>
     </message>
     <message>
         <source>CSV dosyaları (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv *.txt)</translation>
     </message>
     <message>
         <source>CSV dosyaları (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2480,94 +2480,94 @@ Try again?</source>
     </message>
     <message>
         <source>Bu kategoride etkin gruplar var; önce grupları kaldırın.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой категории есть активные группы; сначала уберите их.</translation>
     </message>
     <message>
         <source>Kategori bulunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория не найдена.</translation>
     </message>
     <message>
         <source>grubun kategorisi seçilmedi</source>
-        <translation type="unfinished"></translation>
+        <translation>не выбрана категория группы</translation>
     </message>
     <message>
         <source>Bu grupta %1 etkin ürün var; grup kaldırılamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Активных товаров в группе: %1; группу нельзя убрать.</translation>
     </message>
     <message>
         <source>Grup bulunamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа не найдена.</translation>
     </message>
     <message>
         <source>grup seçilmedi</source>
-        <translation type="unfinished"></translation>
+        <translation>группа не выбрана</translation>
     </message>
     <message>
         <source>resim en çok %1 MB olabilir</source>
-        <translation type="unfinished"></translation>
+        <translation>изображение: не более %1 МБ</translation>
     </message>
     <message>
         <source>Ürün bulunamadı; başka bir yerde silinmiş olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Товар не найден; возможно, он удалён в другом месте.</translation>
     </message>
     <message>
         <source>Kod %1 zaten %2 ürününde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код %1 уже есть у товара %2.</translation>
     </message>
     <message>
         <source>Barkod %1 zaten %2 ürününde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Штрихкод %1 уже есть у товара %2.</translation>
     </message>
     <message>
         <source>Ürün satışlarda geçtiği için silinmedi, pasif yapıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Товар есть в продажах, поэтому не удалён, а сделан неактивным.</translation>
     </message>
     <message>
         <source>Ürün silindi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Товар удалён.</translation>
     </message>
     <message>
         <source>ürün %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>товар %1: %2</translation>
     </message>
     <message>
         <source>kod %1 birden çok üründe</source>
-        <translation type="unfinished"></translation>
+        <translation>код %1 есть у нескольких товаров</translation>
     </message>
     <message>
         <source>barkod %1 birden çok üründe</source>
-        <translation type="unfinished"></translation>
+        <translation>штрихкод %1 есть у нескольких товаров</translation>
     </message>
     <message>
         <source>Kod %1 zaten &quot;%2&quot; müşterisinde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код %1 уже есть у покупателя &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Müşteri bulunamadı; başka bir yerde silinmiş olabilir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Покупатель не найден; возможно, он удалён в другом месте.</translation>
     </message>
     <message>
         <source>Müşteri belgelerde geçtiği için silinmedi, pasif yapıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Покупатель есть в документах, поэтому не удалён, а сделан неактивным.</translation>
     </message>
     <message>
         <source>Müşteri silindi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Покупатель удалён.</translation>
     </message>
     <message>
         <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот PIN-код уже есть у другого кассира.</translation>
     </message>
     <message>
         <source>Bu günün Z raporu zaten alınmış.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-отчёт за этот день уже снят.</translation>
     </message>
     <message numerus="yes">
         <source>Açık ya da bekleyen %n satış var: önce satışı tamamlayın ya da iptal edin.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Есть %n открытая или отложенная продажа: сначала завершите или отмените её.</numerusform>
+            <numerusform>Есть %n открытые или отложенные продажи: сначала завершите или отмените их.</numerusform>
+            <numerusform>Есть %n открытых или отложенных продаж: сначала завершите или отмените их.</numerusform>
         </translation>
     </message>
 </context>
@@ -2638,75 +2638,75 @@ Try again?</source>
     <name>ReceiptCopyPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Fiş Kopyası</source>
-        <translation type="unfinished">Копия чека</translation>
+        <translation>Копия чека</translation>
     </message>
     <message>
         <source>◀ Önceki gün</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ Предыдущий день</translation>
     </message>
     <message>
         <source>Sonraki gün ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий день ▶</translation>
     </message>
     <message>
         <source>Fiş no ya da tutar ara</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по номеру чека или сумме</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Kopya Yazdır</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать копии</translation>
     </message>
     <message>
         <source>Bugün: %1&apos;den beri</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня: с %1</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Henüz satış yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Продаж пока нет</translation>
     </message>
     <message>
         <source>Bu günde fiş yok.</source>
-        <translation type="unfinished"></translation>
+        <translation>За этот день чеков нет.</translation>
     </message>
     <message>
         <source>Önce bir fiş seçin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите чек.</translation>
     </message>
     <message>
         <source>Kopya yazdırılıyor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия печатается.</translation>
     </message>
     <message>
         <source>Kopya yazdırıldı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия напечатана.</translation>
     </message>
     <message>
         <source>Kopya yazdırılamadı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать копию.</translation>
     </message>
 </context>
 <context>
@@ -2720,305 +2720,305 @@ Try again?</source>
     <name>ReceiptListModel</name>
     <message>
         <source>Fiş %1   %2   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Чек %1   %2   %3</translation>
     </message>
 </context>
 <context>
     <name>ReportBuilder</name>
     <message>
         <source>Z RAPORU</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-ОТЧЁТ</translation>
     </message>
     <message>
         <source>KASİYER X RAPORU</source>
-        <translation type="unfinished"></translation>
+        <translation>X-ОТЧЁТ КАССИРА</translation>
     </message>
     <message>
         <source>X RAPORU</source>
-        <translation type="unfinished"></translation>
+        <translation>X-ОТЧЁТ</translation>
     </message>
     <message>
         <source>Z No: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер Z: %1</translation>
     </message>
     <message>
         <source>Kasa: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Касса: %1</translation>
     </message>
     <message>
         <source>Tarih: %1</source>
-        <translation type="unfinished">Дата: %1</translation>
+        <translation>Дата: %1</translation>
     </message>
     <message>
         <source>Saat: %1</source>
-        <translation type="unfinished">Время: %1</translation>
+        <translation>Время: %1</translation>
     </message>
     <message>
         <source>Gün başı</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало дня</translation>
     </message>
     <message>
         <source>Gün sonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец дня</translation>
     </message>
     <message>
         <source>Kasiyer: %1</source>
-        <translation type="unfinished">Кассир: %1</translation>
+        <translation>Кассир: %1</translation>
     </message>
     <message>
         <source>Raporu alan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт снял: %1</translation>
     </message>
     <message>
         <source>İlk fiş no</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый чек №</translation>
     </message>
     <message>
         <source>Son fiş no</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний чек №</translation>
     </message>
     <message>
         <source>Fiş sayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество чеков</translation>
     </message>
     <message>
         <source>Satış sayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество продаж</translation>
     </message>
     <message>
         <source>Brüt satış</source>
-        <translation type="unfinished"></translation>
+        <translation>Продажи брутто</translation>
     </message>
     <message>
         <source>İndirim</source>
-        <translation type="unfinished">Скидка</translation>
+        <translation>Скидки</translation>
     </message>
     <message>
         <source>NET SATIŞ</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОДАЖИ НЕТТО</translation>
     </message>
     <message>
         <source>ÖDEMELER</source>
-        <translation type="unfinished"></translation>
+        <translation>ОПЛАТЫ</translation>
     </message>
     <message>
         <source>Ödeme yok</source>
-        <translation type="unfinished"></translation>
+        <translation>Оплат нет</translation>
     </message>
     <message>
         <source>KDV</source>
-        <translation type="unfinished"></translation>
+        <translation>НДС</translation>
     </message>
     <message>
         <source>KDV %%1</source>
-        <translation type="unfinished">НДС %%1</translation>
+        <translation>НДС %%1</translation>
     </message>
     <message>
         <source>Matrah</source>
-        <translation type="unfinished"></translation>
+        <translation>База</translation>
     </message>
     <message>
         <source>TOPLAM KDV</source>
-        <translation type="unfinished"></translation>
+        <translation>ИТОГО НДС</translation>
     </message>
     <message>
         <source>Satır iptali</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена строк</translation>
     </message>
     <message>
         <source>Satış iptali</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена продаж</translation>
     </message>
     <message>
         <source>Fiş kopyası</source>
-        <translation type="unfinished"></translation>
+        <translation>Копии чеков</translation>
     </message>
     <message>
         <source>Kasa giriş</source>
-        <translation type="unfinished"></translation>
+        <translation>Внесения</translation>
     </message>
     <message>
         <source>Kasa çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Изъятия</translation>
     </message>
     <message>
         <source>Nakit tahsilat</source>
-        <translation type="unfinished"></translation>
+        <translation>Получено наличными</translation>
     </message>
     <message>
         <source>Para üstü</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдача</translation>
     </message>
     <message>
         <source>BEKLENEN NAKİT</source>
-        <translation type="unfinished"></translation>
+        <translation>ОЖИДАЕМЫЕ НАЛИЧНЫЕ</translation>
     </message>
     <message>
         <source>KASA GİRİŞ</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНЕСЕНИЕ</translation>
     </message>
     <message>
         <source>KASA ÇIKIŞ</source>
-        <translation type="unfinished"></translation>
+        <translation>ИЗЪЯТИЕ</translation>
     </message>
     <message>
         <source>No: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер: %1</translation>
     </message>
     <message>
         <source>TUTAR</source>
-        <translation type="unfinished"></translation>
+        <translation>СУММА</translation>
     </message>
     <message>
         <source>Açıklama: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий: %1</translation>
     </message>
     <message>
         <source>İmza:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись:</translation>
     </message>
 </context>
 <context>
     <name>ReportExport</name>
     <message>
         <source>Bölüm</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел</translation>
     </message>
     <message>
         <source>Kalem</source>
-        <translation type="unfinished"></translation>
+        <translation>Статья</translation>
     </message>
     <message>
         <source>Adet</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во</translation>
     </message>
     <message>
         <source>Tutar</source>
-        <translation type="unfinished">Сумма</translation>
+        <translation>Сумма</translation>
     </message>
     <message>
         <source>Z Raporu</source>
-        <translation type="unfinished">Z-отчёт</translation>
+        <translation>Z-отчёт</translation>
     </message>
     <message>
         <source>X Raporu</source>
-        <translation type="unfinished"></translation>
+        <translation>X-отчёт</translation>
     </message>
     <message>
         <source>Z No</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер Z</translation>
     </message>
     <message>
         <source>Kasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Касса</translation>
     </message>
     <message>
         <source>Kasiyer</source>
-        <translation type="unfinished">Кассир</translation>
+        <translation>Кассир</translation>
     </message>
     <message>
         <source>Gün başı</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало дня</translation>
     </message>
     <message>
         <source>Gün sonu</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец дня</translation>
     </message>
     <message>
         <source>Rapor zamanı</source>
-        <translation type="unfinished"></translation>
+        <translation>Время отчёта</translation>
     </message>
     <message>
         <source>Satış</source>
-        <translation type="unfinished">Продажа</translation>
+        <translation>Продажи</translation>
     </message>
     <message>
         <source>İlk fiş no</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый чек №</translation>
     </message>
     <message>
         <source>Son fiş no</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний чек №</translation>
     </message>
     <message>
         <source>Fiş sayısı</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество чеков</translation>
     </message>
     <message>
         <source>Brüt satış</source>
-        <translation type="unfinished"></translation>
+        <translation>Продажи брутто</translation>
     </message>
     <message>
         <source>İndirim</source>
-        <translation type="unfinished">Скидка</translation>
+        <translation>Скидки</translation>
     </message>
     <message>
         <source>Net satış</source>
-        <translation type="unfinished"></translation>
+        <translation>Продажи нетто</translation>
     </message>
     <message>
         <source>Ödeme</source>
-        <translation type="unfinished">Оплата</translation>
+        <translation>Оплаты</translation>
     </message>
     <message>
         <source>KDV %%1</source>
-        <translation type="unfinished">НДС %%1</translation>
+        <translation>НДС %%1</translation>
     </message>
     <message>
         <source>Matrah</source>
-        <translation type="unfinished"></translation>
+        <translation>База</translation>
     </message>
     <message>
         <source>KDV</source>
-        <translation type="unfinished"></translation>
+        <translation>НДС</translation>
     </message>
     <message>
         <source>İptal</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмены</translation>
     </message>
     <message>
         <source>Satır iptali</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена строк</translation>
     </message>
     <message>
         <source>Satış iptali</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена продаж</translation>
     </message>
     <message>
         <source>Fiş kopyası</source>
-        <translation type="unfinished"></translation>
+        <translation>Копии чеков</translation>
     </message>
     <message>
         <source>Kasa giriş</source>
-        <translation type="unfinished"></translation>
+        <translation>Внесения</translation>
     </message>
     <message>
         <source>Kasa çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Изъятия</translation>
     </message>
     <message>
         <source>Nakit tahsilat</source>
-        <translation type="unfinished"></translation>
+        <translation>Получено наличными</translation>
     </message>
     <message>
         <source>Para üstü</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдача</translation>
     </message>
     <message>
         <source>Beklenen nakit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидаемые наличные</translation>
     </message>
     <message>
         <source>Saat</source>
-        <translation type="unfinished"></translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>En çok satan</source>
-        <translation type="unfinished"></translation>
+        <translation>Лидеры продаж</translation>
     </message>
     <message>
         <source>%1 yazılamadı: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3396,19 +3396,19 @@ Try again?</source>
     <name>SaleStaff</name>
     <message>
         <source>Satır iptali: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена строки: %1</translation>
     </message>
     <message>
         <source>Satış iptali: ref %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена продажи: реф. %1</translation>
     </message>
     <message>
         <source>Satır indirimi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скидка на строку: %1</translation>
     </message>
     <message>
         <source>Satış indirimi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скидка на продажу: %1</translation>
     </message>
 </context>
 <context>
@@ -3446,15 +3446,15 @@ Try again?</source>
     <name>SalesCharts</name>
     <message>
         <source>Saatlere göre satış</source>
-        <translation type="unfinished"></translation>
+        <translation>Продажи по часам</translation>
     </message>
     <message>
         <source>Satış</source>
-        <translation type="unfinished">Продажа</translation>
+        <translation>Продажи</translation>
     </message>
     <message>
         <source>En çok satan 10 ürün</source>
-        <translation type="unfinished"></translation>
+        <translation>10 самых продаваемых товаров</translation>
     </message>
 </context>
 <context>
@@ -3560,15 +3560,15 @@ Try again?</source>
     <name>TaxNumber</name>
     <message>
         <source>vergi kimlik numarası (VKN) geçersiz: kontrol hanesi tutmuyor</source>
-        <translation type="unfinished"></translation>
+        <translation>налоговый номер (VKN) недействителен: не сходится контрольная цифра</translation>
     </message>
     <message>
         <source>T.C. kimlik numarası (TCKN) geçersiz: kontrol haneleri tutmuyor</source>
-        <translation type="unfinished"></translation>
+        <translation>личный номер T.C. (TCKN) недействителен: не сходятся контрольные цифры</translation>
     </message>
     <message>
         <source>vergi numarası 10 haneli VKN ya da 11 haneli TCKN olmalı</source>
-        <translation type="unfinished"></translation>
+        <translation>налоговый номер должен быть VKN из 10 цифр или TCKN из 11 цифр</translation>
     </message>
 </context>
 <context>
@@ -3759,15 +3759,15 @@ Mevcut Sürüm %2</source>
     </message>
     <message>
         <source>%1 ilk ürünle satışa eklenecek.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 будет добавлен в продажу с первым товаром.</translation>
     </message>
     <message>
         <source>Kapat: programı kapatmak</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть: закрытие программы</translation>
     </message>
     <message>
         <source>Program kapatılsın mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть программу?</translation>
     </message>
 </context>
 <context>
@@ -3849,67 +3849,67 @@ Mevcut Sürüm %2</source>
     <name>ZReportPage</name>
     <message>
         <source>header</source>
-        <translation type="unfinished">header</translation>
+        <translation>header</translation>
     </message>
     <message>
         <source>Z Raporu</source>
-        <translation type="unfinished">Z-отчёт</translation>
+        <translation>Z-отчёт</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>secondary</source>
-        <translation type="unfinished">secondary</translation>
+        <translation>secondary</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Yazdır</source>
-        <translation type="unfinished">Печать</translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished">primary</translation>
+        <translation>primary</translation>
     </message>
     <message>
         <source>Z Raporu Al</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять Z-отчёт</translation>
     </message>
     <message>
         <source>Açık gün (ön izleme)</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытый день (предпросмотр)</translation>
     </message>
     <message>
         <source>Z %1  –  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %1  –  %2</translation>
     </message>
     <message>
         <source>İş günü kapatılacak ve Z raporu alınacak. Devam edilsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий день будет закрыт, будет снят Z-отчёт. Продолжить?</translation>
     </message>
     <message>
         <source>Z %1 alındı; yeni iş günü başladı.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-отчёт %1 снят; начат новый рабочий день.</translation>
     </message>
     <message>
         <source>%1 klasörüne yazılamıyor: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать в папку %1: %2</translation>
     </message>
     <message>
         <source>Kaydedildi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1</translation>
     </message>
 </context>
 </TS>
