@@ -14,9 +14,10 @@
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+// Shaped like QObject::tr, so that the counted texts are collected with their plural forms.
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("CashierStore", text, nullptr, n);
+    return QCoreApplication::translate("CashierStore", text, disambiguation, n);
 }
 
 RDtoResult refused(int code, const QString &message)
@@ -83,7 +84,7 @@ RDtoResult CashierStore::save(RDtoCashier *cashier, const QString &pin)
     if (changed.name.isEmpty())
         return refused(ErrorInput, tr("Kasiyerin adını yazın."));
     if (changed.name.size() > MaxNameLength)
-        return refused(ErrorInput, tr("Ad en çok %n karakter olabilir.", MaxNameLength));
+        return refused(ErrorInput, tr("Ad en çok %n karakter olabilir.", nullptr, MaxNameLength));
     if ((changed.id == 0 || !pin.isEmpty()) && !PinDigest::isWellFormed(pin))
         return refused(ErrorInput, tr("PIN 4 ile 6 rakamdan oluşmalı."));
 
@@ -144,7 +145,7 @@ RDtoResult CashierStore::save(RDtoCashier *cashier, const QString &pin)
 RDtoResult CashierStore::check(const QString &pin, PinGuard &guard, RDtoCashier *found)
 {
     if (guard.isLocked())
-        return refused(ErrorLocked, tr("Çok fazla yanlış PIN girildi: %n saniye bekleyin.", guard.secondsLeft()));
+        return refused(ErrorLocked, tr("Çok fazla yanlış PIN girildi: %n saniye bekleyin.", nullptr, guard.secondsLeft()));
     if (!PinDigest::isWellFormed(pin))
         return refused(ErrorInput, tr("PIN 4 ile 6 rakamdan oluşmalı."));
     RDtoCashierList cashiers;
@@ -155,7 +156,7 @@ RDtoResult CashierStore::check(const QString &pin, PinGuard &guard, RDtoCashier 
     const RDtoCashier cashier = findByPin(cashiers, pin);
     if (cashier.id == 0) {
         if (guard.recordFailure())
-            return refused(ErrorLocked, tr("%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.",
+            return refused(ErrorLocked, tr("%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.", nullptr,
                                            PinGuard::MaxFailures)
                                             .arg(PinGuard::LockSeconds));
         return refused(ErrorWrongPin, tr("PIN yanlış."));

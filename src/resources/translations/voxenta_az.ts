@@ -400,9 +400,12 @@
         <source>Kasiyerin adını yazın.</source>
         <translation>Kassirin adını daxil edin.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ad en çok %n karakter olabilir.</source>
-        <translation>Ad ən çox %n simvol ola bilər.</translation>
+        <translation>
+            <numerusform>Ad ən çoxu %n simvol ola bilər.</numerusform>
+            <numerusform>Ad ən çoxu %n simvol ola bilər.</numerusform>
+        </translation>
     </message>
     <message>
         <source>PIN 4 ile 6 rakamdan oluşmalı.</source>
@@ -424,13 +427,19 @@
         <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
         <translation>Bu PIN başqa kassirdə istifadə olunur.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
-        <translation>Çox sayda yanlış PIN daxil edildi: %n saniyə gözləyin.</translation>
+        <translation>
+            <numerusform>Həddən çox yanlış PIN daxil edildi: %n saniyə gözləyin.</numerusform>
+            <numerusform>Həddən çox yanlış PIN daxil edildi: %n saniyə gözləyin.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</source>
-        <translation>%n dəfə yanlış PIN daxil edildi: PIN-in daxil edilməsi %1 saniyəlik bloklandı.</translation>
+        <translation>
+            <numerusform>%n dəfə yanlış PIN daxil edildi: PIN girişi %1 saniyəlik bağlandı.</numerusform>
+            <numerusform>%n dəfə yanlış PIN daxil edildi: PIN girişi %1 saniyəlik bağlandı.</numerusform>
+        </translation>
     </message>
     <message>
         <source>PIN yanlış.</source>

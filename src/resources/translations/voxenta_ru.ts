@@ -400,9 +400,13 @@
         <source>Kasiyerin adını yazın.</source>
         <translation>Введите имя кассира.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ad en çok %n karakter olabilir.</source>
-        <translation>Имя: не более %n симв.</translation>
+        <translation>
+            <numerusform>Имя может содержать не более %n символа.</numerusform>
+            <numerusform>Имя может содержать не более %n символов.</numerusform>
+            <numerusform>Имя может содержать не более %n символов.</numerusform>
+        </translation>
     </message>
     <message>
         <source>PIN 4 ile 6 rakamdan oluşmalı.</source>
@@ -424,13 +428,21 @@
         <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
         <translation>Этот PIN-код уже есть у другого кассира.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
-        <translation>Слишком много неверных PIN-кодов: подождите %n с.</translation>
+        <translation>
+            <numerusform>Слишком много неверных PIN-кодов: подождите %n секунду.</numerusform>
+            <numerusform>Слишком много неверных PIN-кодов: подождите %n секунды.</numerusform>
+            <numerusform>Слишком много неверных PIN-кодов: подождите %n секунд.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</source>
-        <translation>Неверных PIN-кодов подряд: %n; ввод PIN-кода заблокирован на %1 с.</translation>
+        <translation>
+            <numerusform>%n раз введён неверный PIN-код: ввод PIN-кода заблокирован на %1 с.</numerusform>
+            <numerusform>%n раза введён неверный PIN-код: ввод PIN-кода заблокирован на %1 с.</numerusform>
+            <numerusform>%n раз введён неверный PIN-код: ввод PIN-кода заблокирован на %1 с.</numerusform>
+        </translation>
     </message>
     <message>
         <source>PIN yanlış.</source>

@@ -400,9 +400,11 @@
         <source>Kasiyerin adını yazın.</source>
         <translation>Kasiyerin adını yazın.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ad en çok %n karakter olabilir.</source>
-        <translation>Ad en çok %n karakter olabilir.</translation>
+        <translation>
+            <numerusform>Ad en çok %n karakter olabilir.</numerusform>
+        </translation>
     </message>
     <message>
         <source>PIN 4 ile 6 rakamdan oluşmalı.</source>
@@ -424,13 +426,17 @@
         <source>Bu PIN başka bir kasiyerde kullanılıyor.</source>
         <translation>Bu PIN başka bir kasiyerde kullanılıyor.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</source>
-        <translation>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</translation>
+        <translation>
+            <numerusform>Çok fazla yanlış PIN girildi: %n saniye bekleyin.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</source>
-        <translation>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</translation>
+        <translation>
+            <numerusform>%n kez yanlış PIN girildi: PIN girişi %1 saniye kilitlendi.</numerusform>
+        </translation>
     </message>
     <message>
         <source>PIN yanlış.</source>
