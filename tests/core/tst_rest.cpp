@@ -194,6 +194,19 @@ private slots:
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     }
 
+    // A cancelled answer must not leave a connection behind that swallows the next request.
+    void requestAfterCancelledAnswerGoesOut()
+    {
+        for (int round = 0; round < 10; ++round) {
+            QNetworkReply *cancelled = RestClient::jsonRequest(false, peer.baseUrl(), QStringLiteral("endless"), QString(),
+                                                               QString(), std::nullopt, 10000, 1 << 20);
+            QVERIFY2(cancelled, qPrintable(QStringLiteral("round %1: the large answer was not cut short").arg(round)));
+            const Echo echo = echoOf(RestClient::jsonRequest(false, peer.baseUrl(), QStringLiteral("echo"), QString(),
+                                                             QString(), std::nullopt, 10000));
+            QVERIFY2(echo.valid, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(echo.problem)));
+        }
+    }
+
     void authorization_data()
     {
         QTest::addColumn<QString>("user");

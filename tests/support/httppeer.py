@@ -118,6 +118,9 @@ class Handler(SimpleHTTPRequestHandler):
             try:
                 while time.time() < deadline:
                     self.wfile.write(block)
+                    # Paced, so that a client that goes on reading cannot starve the peer's
+                    # other connections of the interpreter.
+                    time.sleep(0.001)
             except OSError:
                 pass
             self.close_connection = True
