@@ -4,11 +4,11 @@
 
 namespace CatalogueText {
 
-QString searchKey(const QString &text)
+namespace {
+
+// Format::foldTurkish then lower case, in one pass: the product page folds 40,000 names.
+QChar *fold(QStringView text, QChar *out)
 {
-    // Format::foldTurkish then lower case, in one pass: the product page folds 40,000 names.
-    QString key(text.size(), Qt::Uninitialized);
-    QChar *out = key.data();
     for (const QChar c : text) {
         const ushort u = c.unicode();
         if (u < 0x80) {
@@ -24,6 +24,32 @@ QString searchKey(const QString &text)
         case 0x011E: case 0x011F: *out++ = QLatin1Char('g'); break; // Ğ ğ
         default: *out++ = c.toLower(); break;
         }
+    }
+    return out;
+}
+
+} // namespace
+
+QString searchKey(const QString &text)
+{
+    QString key(text.size(), Qt::Uninitialized);
+    fold(text, key.data());
+    return key;
+}
+
+QString searchKey(std::initializer_list<QStringView> texts)
+{
+    qsizetype length = 0;
+    for (const QStringView text : texts)
+        length += text.size() + 1;
+    QString key(qMax<qsizetype>(0, length - 1), Qt::Uninitialized);
+    QChar *out = key.data();
+    bool first = true;
+    for (const QStringView text : texts) {
+        if (!first)
+            *out++ = QLatin1Char(' ');
+        first = false;
+        out = fold(text, out);
     }
     return key;
 }

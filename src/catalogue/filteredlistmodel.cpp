@@ -47,9 +47,9 @@ void FilteredListModel::setSearchText(const QString &typed)
     endResetModel();
 }
 
-void FilteredListModel::setKeys(const QVector<QString> &keys)
+void FilteredListModel::setKeys(QVector<QString> keys)
 {
-    m_keys = keys;
+    m_keys = std::move(keys);
     refilter();
 }
 

@@ -35,7 +35,7 @@ public:
 
 protected:
     // Replaces every record's key (one per record, in record order) and shows them filtered.
-    void setKeys(const QVector<QString> &keys);
+    void setKeys(QVector<QString> keys);
     // Whether the record passes the subclass's own filters.
     virtual bool accepts(int sourceRow) const;
     // Applies the filters again after a subclass changed one of its own.

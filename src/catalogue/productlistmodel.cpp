@@ -12,37 +12,46 @@ ProductListModel::ProductListModel(QObject *parent)
 {
 }
 
-void ProductListModel::setProducts(RDtoProductCardList products)
+void ProductListModel::setProducts(RDtoProductRowList products)
 {
     m_pictures.clear();
-    // Sorted by the folded name, so that "Çay" sorts among the c's. The folded name starts the
-    // search key; the code and barcodes follow it.
-    QVector<QPair<QString, int>> order;
-    order.reserve(products.size());
-    for (int i = 0; i < products.size(); ++i)
-        order.append({CatalogueText::searchKey(products.at(i).name), i});
-    std::sort(order.begin(), order.end());
-    m_products.clear();
-    m_products.reserve(products.size());
-    QVector<QString> keys;
-    keys.reserve(products.size());
-    for (auto &entry : order) {
-        RDtoProductCard &card = products[entry.second];
-        QString key = std::move(entry.first);
-        int length = key.size() + 1 + card.code.size();
-        for (const QString &barcode : qAsConst(card.barcodes))
-            length += 1 + barcode.size();
-        key.reserve(length);
-        key += QLatin1Char(' ');
-        key += CatalogueText::searchKey(card.code);
-        for (const QString &barcode : qAsConst(card.barcodes)) {
-            key += QLatin1Char(' ');
-            key += barcode;
-        }
-        keys.append(std::move(key));
-        m_products.append(std::move(card));
+    // Each search key is folded once, whole: the name, the code and the barcodes. Its folded
+    // name, the part before the code, sorts the rows, so that "Çay" sorts among the c's; equal
+    // names keep the order they came in. Most comparisons are settled by the first four
+    // letters, packed into one number.
+    struct Entry {
+        quint64 head;
+        QStringView rest; // of the folded name, past those four
+        int index;
+    };
+    const int count = products.size();
+    QVector<QString> keys(count);
+    QVector<Entry> order(count);
+    for (int i = 0; i < count; ++i) {
+        const RDtoProductRow &p = products.at(i);
+        keys[i] = CatalogueText::searchKey({p.name, p.code, p.barcodes});
+        quint64 head = 0;
+        for (int c = 0; c < 4; ++c)
+            head = (head << 16) | (c < p.name.size() ? keys.at(i).at(c).unicode() : 0);
+        const QStringView name = QStringView(keys.at(i)).left(p.name.size());
+        order[i] = {head, name.size() > 4 ? name.mid(4) : QStringView(), i};
     }
-    setKeys(keys);
+    std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int compared = a.rest.compare(b.rest);
+        return compared < 0 || (compared == 0 && a.index < b.index);
+    });
+    m_products.clear();
+    m_products.reserve(count);
+    QVector<QString> sortedKeys;
+    sortedKeys.reserve(count);
+    for (const Entry &entry : qAsConst(order)) {
+        const int i = entry.index;
+        m_products.append(std::move(products[i]));
+        sortedKeys.append(std::move(keys[i]));
+    }
+    setKeys(std::move(sortedKeys));
 }
 
 void ProductListModel::setCategoryFilter(qint32 categoryId, qint32 groupId)
@@ -56,11 +65,11 @@ void ProductListModel::setCategoryFilter(qint32 categoryId, qint32 groupId)
 
 bool ProductListModel::accepts(int source) const
 {
-    const RDtoProductCard &card = m_products.at(source);
+    const RDtoProductRow &card = m_products.at(source);
     return (m_categoryId == 0 || card.categoryId == m_categoryId) && (m_groupId == 0 || card.groupId == m_groupId);
 }
 
-const RDtoProductCard &ProductListModel::card(int row) const
+const RDtoProductRow &ProductListModel::product(int row) const
 {
     return m_products.at(sourceRow(row));
 }
@@ -82,7 +91,7 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return QVariant();
-    const RDtoProductCard &c = card(index.row());
+    const RDtoProductRow &c = product(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return c.name;
@@ -91,7 +100,7 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
     case SubtitleRole: {
         QString text = c.code;
         if (!c.barcodes.isEmpty())
-            text += QStringLiteral("  ·  ") + c.barcodes.join(QStringLiteral(", "));
+            text += QStringLiteral("  ·  ") + QString(c.barcodes).replace(QLatin1Char(' '), QStringLiteral(", "));
         return text;
     }
     case ValueRole:

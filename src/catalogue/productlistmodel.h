@@ -1,16 +1,16 @@
 #pragma once
 
 #include "catalogue/filteredlistmodel.h"
-#include "repository/rdtoproductcard.h"
+#include "repository/rdtoproductrow.h"
 
 #include <QHash>
 #include <QPixmap>
 
 #include <functional>
 
-// The product cards of the catalogue page, sorted by name, searched by name, code or barcode
-// and filtered by category and group. Pictures are read through the loader the first time a
-// row shows them and kept decoded.
+// The products of the catalogue page, sorted by name, searched by name, code or barcode and
+// filtered by category and group. Pictures are read through the loader the first time a row
+// shows them and kept decoded.
 class ProductListModel : public FilteredListModel
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     explicit ProductListModel(QObject *parent = nullptr);
 
     void setPictureLoader(const PictureLoader &loader) { m_loadPicture = loader; }
-    void setProducts(RDtoProductCardList products);
+    void setProducts(RDtoProductRowList products);
     // 0 shows every category (or group).
     void setCategoryFilter(qint32 categoryId, qint32 groupId);
     qint32 categoryFilter() const { return m_categoryId; }
@@ -37,8 +37,8 @@ public:
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-    // The card shown in that row.
-    const RDtoProductCard &card(int row) const;
+    // The product shown in that row.
+    const RDtoProductRow &product(int row) const;
 
 protected:
     bool accepts(int sourceRow) const override;
@@ -46,7 +46,7 @@ protected:
 private:
     QPixmap pictureOf(qint32 pictureId) const;
 
-    RDtoProductCardList m_products;
+    RDtoProductRowList m_products;
     qint32 m_categoryId = 0;
     qint32 m_groupId = 0;
     PictureLoader m_loadPicture;

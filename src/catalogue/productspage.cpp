@@ -99,7 +99,7 @@ void ProductsPage::reload()
 {
     m_categories = m_repository->categoryCards();
     m_groups = m_repository->groupCards();
-    m_model->setProducts(m_repository->productCards());
+    m_model->setProducts(m_repository->productRows());
     fillCategoryFilter();
     applyFilter();
 }
@@ -156,7 +156,7 @@ void ProductsPage::openProduct(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    std::unique_ptr<RDtoProductCard> card(m_repository->productCard(m_model->card(row).id));
+    std::unique_ptr<RDtoProductCard> card(m_repository->productCard(m_model->product(row).id));
     if (!card) {
         ui->lbMessage->setText(tr("Ürün okunamadı; başka bir yerde silinmiş olabilir."));
         return;

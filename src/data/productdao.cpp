@@ -192,6 +192,48 @@ bool ProductDao::forEachProduct(const std::function<void(const ProductEntity &)>
     return true;
 }
 
+bool ProductDao::forEachListEntry(const std::function<void(ProductListEntry &)> &visit)
+{
+    // Two passes side by side, both in product order, as in forEachProduct, with only the
+    // columns a list row shows: letting the database join and aggregate the barcodes costs more
+    // than the second pass (SQLite looks each product's barcodes up on its own, PostgreSQL sorts
+    // every group). The barcodes are fetched whole first, as there.
+    QSqlQuery barcodes(Connection::database());
+    QSqlQuery products = Dao::query();
+    if (!Dao::run(barcodes, QStringLiteral("SELECT product_id,barcode FROM POS_PRODUCT_BARCODE ORDER BY product_id,id"),
+                  {}, "product barcodes") ||
+        !Dao::run(products,
+                  QStringLiteral("SELECT id,group_id,code,name,price,vat_rate,picture_id,active FROM POS_PRODUCT "
+                                 "ORDER BY id"),
+                  {}, "product list"))
+        return false;
+    bool barcodeAhead = barcodes.next();
+    ProductListEntry entry;
+    while (products.next()) {
+        entry.id = Dao::toInt(products.value(0));
+        entry.groupId = Dao::toInt(products.value(1));
+        entry.code = products.value(2).toString();
+        entry.name = products.value(3).toString();
+        entry.price = Dao::toInt(products.value(4));
+        entry.vatRate = Dao::toInt(products.value(5));
+        entry.pictureId = Dao::toInt(products.value(6));
+        entry.active = Dao::toInt(products.value(7)) != 0;
+        entry.barcodes.clear();
+        for (; barcodeAhead; barcodeAhead = barcodes.next()) {
+            const qint32 owner = Dao::toInt(barcodes.value(0));
+            if (owner > entry.id)
+                break;
+            if (owner < entry.id)
+                continue;
+            if (!entry.barcodes.isEmpty())
+                entry.barcodes += QLatin1Char(' ');
+            entry.barcodes += barcodes.value(1).toString();
+        }
+        visit(entry);
+    }
+    return true;
+}
+
 bool ProductDao::forEachCode(const std::function<void(qint32, const QString &)> &visit)
 {
     QSqlQuery q = Dao::query();

@@ -10,6 +10,19 @@
 
 class ProductEntity;
 
+// A product as the product page's list shows, searches and filters it, and no more.
+struct ProductListEntry {
+    qint32 id = 0;
+    qint32 groupId = 0;
+    QString code;
+    QString name;
+    QString barcodes; // separated by single spaces (a barcode holds no blank), in the order given
+    qint32 price = 0;
+    qint32 vatRate = 0;
+    qint32 pictureId = 0;
+    bool active = true;
+};
+
 // Products in POS_PRODUCT and their barcodes in POS_PRODUCT_BARCODE (a barcode belongs to one
 // product only).
 class ProductDao : public BaseDao
@@ -37,6 +50,9 @@ public:
     // Every product, active or not, by id, with its barcodes in the order they were given. The
     // entity is reused.
     bool forEachProduct(const std::function<void(const ProductEntity &)> &visit);
+    // Every product, active or not, by id, with its barcodes. The entry is reused: take what
+    // you keep.
+    bool forEachListEntry(const std::function<void(ProductListEntry &)> &visit);
     // Every product's id and code.
     bool forEachCode(const std::function<void(qint32 id, const QString &code)> &visit);
     // A product, active or not, with all its barcodes; null when there is none.

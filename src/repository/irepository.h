@@ -10,6 +10,7 @@
 #include "repository/rdtopaymenttype.h"
 #include "repository/rdtoproductcard.h"
 #include "repository/rdtoproductcategory.h"
+#include "repository/rdtoproductrow.h"
 #include "repository/rdtorepositorystate.h"
 #include "repository/rdtoresult.h"
 #include "repository/rdtosale.h"
@@ -93,6 +94,9 @@ public:
     // Every product, active or not, with its barcodes and its category and group names,
     // ordered by name; without picture bytes.
     virtual RDtoProductCardList productCards() = 0;
+    // Every product, active or not, as the product list shows it, in id order: one quick read
+    // for the page, where the whole card would be read and then thrown away.
+    virtual RDtoProductRowList productRows() = 0;
     // One product with its picture bytes, or null; the caller owns it.
     virtual RDtoProductCard *productCard(qint32 productId) = 0;
     // A picture's bytes (empty when there is none).

@@ -855,6 +855,39 @@ RDtoProductCardList RPBase::productCards()
     return cards;
 }
 
+RDtoProductRowList RPBase::productRows()
+{
+    Transaction transaction;
+    RDtoProductRowList rows;
+    // The category by group id: a few hundred groups, looked up in memory rather than joined.
+    AutoDisposerList groupRows;
+    if (ProductGroupDao().listAll(&groupRows) < 0)
+        return rows;
+    QHash<qint32, qint32> categoryOfGroup;
+    for (int i = 0; i < groupRows.count(); ++i) {
+        const auto *group = groupRows.itemAt<ProductGroupEntity>(i);
+        categoryOfGroup.insert(group->id, group->categoryId);
+    }
+    const bool read = ProductDao().forEachListEntry([&](ProductListEntry &entry) {
+        RDtoProductRow row;
+        row.id = entry.id;
+        row.code = std::move(entry.code);
+        row.name = std::move(entry.name);
+        row.barcodes = std::move(entry.barcodes);
+        row.groupId = entry.groupId;
+        row.categoryId = categoryOfGroup.value(entry.groupId);
+        row.price = entry.price;
+        row.vatRate = entry.vatRate;
+        row.pictureId = entry.pictureId;
+        row.active = entry.active;
+        rows.append(std::move(row));
+    });
+    transaction.endRead();
+    if (!read)
+        rows.clear();
+    return rows;
+}
+
 RDtoProductCard *RPBase::productCard(qint32 productId)
 {
     Transaction transaction;

@@ -44,6 +44,7 @@ public:
     RDtoResult reorderCategories(const QList<qint32> &ids) override;
     RDtoResult reorderGroups(const QList<qint32> &ids) override;
     RDtoProductCardList productCards() override;
+    RDtoProductRowList productRows() override;
     RDtoProductCard *productCard(qint32 productId) override;
     QByteArray picture(qint32 pictureId) override;
     RDtoResult saveProduct(RDtoProductCard &product) override;

@@ -248,6 +248,28 @@ RDtoProductCardList RPDemo::productCards()
     return products;
 }
 
+RDtoProductRowList RPDemo::productRows()
+{
+    const RDtoProductCardList cards = productCards();
+    RDtoProductRowList rows;
+    rows.reserve(cards.size());
+    for (const RDtoProductCard &card : cards) {
+        RDtoProductRow row;
+        row.id = card.id;
+        row.code = card.code;
+        row.name = card.name;
+        row.barcodes = card.barcodes.join(QLatin1Char(' '));
+        row.groupId = card.groupId;
+        row.categoryId = card.categoryId;
+        row.price = card.price;
+        row.vatRate = card.vatRate;
+        row.pictureId = card.pictureId;
+        row.active = card.active;
+        rows.append(row);
+    }
+    return rows;
+}
+
 RDtoProductCard *RPDemo::productCard(qint32 productId)
 {
     const RDtoProductCardList products = productCards();

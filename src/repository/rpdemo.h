@@ -19,6 +19,7 @@ public:
     RDtoCategoryCardList categoryCards() override;
     RDtoGroupCardList groupCards() override;
     RDtoProductCardList productCards() override;
+    RDtoProductRowList productRows() override;
     RDtoProductCard *productCard(qint32 productId) override;
     // 1 and 2: the two demonstration pictures.
     QByteArray picture(qint32 pictureId) override;

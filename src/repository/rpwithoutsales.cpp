@@ -26,6 +26,7 @@ RDtoResult RPWithoutSales::saveGroup(RDtoGroupCard &) { return refusal(); }
 RDtoResult RPWithoutSales::reorderCategories(const QList<qint32> &) { return refusal(); }
 RDtoResult RPWithoutSales::reorderGroups(const QList<qint32> &) { return refusal(); }
 RDtoProductCardList RPWithoutSales::productCards() { return RDtoProductCardList(); }
+RDtoProductRowList RPWithoutSales::productRows() { return RDtoProductRowList(); }
 RDtoProductCard *RPWithoutSales::productCard(qint32) { return nullptr; }
 QByteArray RPWithoutSales::picture(qint32) { return QByteArray(); }
 RDtoResult RPWithoutSales::saveProduct(RDtoProductCard &) { return refusal(); }

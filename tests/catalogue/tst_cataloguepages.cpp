@@ -121,6 +121,49 @@ private slots:
         createRepository(5);
     }
 
+    // The rows sorted by folded name (equal names in the order given), searched by name, code
+    // and barcode, with the code and barcodes under the name.
+    void productModel()
+    {
+        const struct {
+            const char *name;
+            const char *code;
+            const char *barcodes;
+        } products[] = {{"Zeytin", "Z1", ""},          {"çay siyah", "C2", "96385074"}, {"Çay", "C1", "8690000000012 ABC"},
+                        {"Cay", "C0", ""},             {"Ayran", "A1", ""},            {"Çaydanlık", "C3", ""}};
+        RDtoProductRowList rows;
+        for (const auto &p : products) {
+            RDtoProductRow row;
+            row.id = rows.size() + 1;
+            row.name = QString::fromUtf8(p.name);
+            row.code = QLatin1String(p.code);
+            row.barcodes = QLatin1String(p.barcodes);
+            rows.append(row);
+        }
+        ProductListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setProducts(rows);
+        const auto codes = [&model] {
+            QStringList shown;
+            for (int row = 0; row < model.rowCount(); ++row)
+                shown << model.index(row).data(ProductListModel::CodeRole).toString();
+            return shown.join(QLatin1Char(' '));
+        };
+        QCOMPARE(codes(), QStringLiteral("A1 C1 C0 C2 C3 Z1"));
+        QCOMPARE(model.index(1).data(FilteredListModel::SubtitleRole).toString(),
+                 QStringLiteral("C1  ·  8690000000012, ABC"));
+        QCOMPARE(model.index(0).data(FilteredListModel::SubtitleRole).toString(), QStringLiteral("A1"));
+        const struct {
+            const char *typed;
+            const char *shown;
+        } searches[] = {{"CAY", "C1 C0 C2 C3"}, {"cay s", "C2"},      {"abc", "C1"},         {"963850", "C2"},
+                        {"c3", "C3"},           {"ÇAYDANLIK", "C3"}, {"8690000000012 cay", "C1"}, {"yok", ""}};
+        for (const auto &search : searches) {
+            model.setSearchText(QString::fromUtf8(search.typed));
+            QCOMPARE(codes(), QLatin1String(search.shown));
+        }
+    }
+
     // Search as you type, filters, and the model's roles.
     void productList()
     {

@@ -156,6 +156,61 @@ private slots:
         QCOMPARE(product->price, 1750);
     }
 
+    // The product list's rows say what the cards say: barcodes in the order given, the group's
+    // category, inactive products and pictures too.
+    void productRows_data() { SaleDatabase::addDriverRows(); }
+    void productRows()
+    {
+        QFETCH(QString, driver);
+        SaleDatabase db(driver);
+        if (!db.ready())
+            QSKIP("no PostgreSQL test server");
+        auto repository = repositoryFor(driver);
+        const qint32 groupId = makeGroup(*repository);
+        QVERIFY(groupId > 0);
+        RDtoProductCard pictured = tea(groupId);
+        pictured.picture = pngBytes(20);
+        pictured.pictureChanged = true;
+        RDtoProductCard inactive = tea(groupId);
+        inactive.code = QStringLiteral("C2");
+        inactive.name = QStringLiteral("Şeker");
+        inactive.barcodes.clear();
+        inactive.active = false;
+        RDtoProductCard reordered = tea(groupId);
+        reordered.code = QStringLiteral("C3");
+        reordered.barcodes = QStringList{QStringLiteral("Z9"), QStringLiteral("96385074")};
+        for (RDtoProductCard *card : {&pictured, &inactive, &reordered}) {
+            const RDtoResult saved = repository->saveProduct(*card);
+            QVERIFY2(saved.isSuccess(), qPrintable(saved.message));
+        }
+
+        const RDtoProductCardList cards = repository->productCards();
+        const RDtoProductRowList rows = repository->productRows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.size(), cards.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            const RDtoProductRow &row = rows.at(i);
+            const RDtoProductCard &card = cards.at(i);
+            QCOMPARE(row.id, card.id);
+            QCOMPARE(row.code, card.code);
+            QCOMPARE(row.name, card.name);
+            QCOMPARE(row.barcodes, card.barcodes.join(QLatin1Char(' ')));
+            QCOMPARE(row.groupId, card.groupId);
+            QCOMPARE(row.categoryId, card.categoryId);
+            QCOMPARE(row.price, card.price);
+            QCOMPARE(row.vatRate, card.vatRate);
+            QCOMPARE(row.pictureId, card.pictureId);
+            QCOMPARE(row.active, card.active);
+        }
+        QCOMPARE(rows.at(0).barcodes, QStringLiteral("8690000000012 ABC"));
+        QVERIFY(rows.at(0).pictureId > 0);
+        QVERIFY(rows.at(0).categoryId > 0);
+        QCOMPARE(rows.at(1).barcodes, QString());
+        QCOMPARE(rows.at(1).pictureId, 0);
+        QVERIFY(!rows.at(1).active);
+        QCOMPARE(rows.at(2).barcodes, QStringLiteral("Z9 96385074"));
+    }
+
     // A product that appears in sales is deactivated, never deleted; one that does not is.
     void removal_data() { SaleDatabase::addDriverRows(); }
     void removal()
@@ -565,6 +620,10 @@ private slots:
         QCOMPARE(demo.groupCards().size(), 464);
         QCOMPARE(products.first().name, QStringLiteral("Kısa"));
         QCOMPARE(products.first().pictureId, 1);
+        const RDtoProductRowList rows = demo.productRows();
+        QCOMPARE(rows.size(), products.size());
+        QCOMPARE(rows.last().name, products.last().name);
+        QCOMPARE(rows.last().categoryId, products.last().categoryId);
         std::unique_ptr<RDtoProductCard> card(demo.productCard(1));
         QVERIFY(card);
         QVERIFY(!card->picture.isEmpty());
