@@ -158,6 +158,8 @@ private slots:
 
             // The receipt through the progress dialog, then the drawer kick, then the change.
             QVERIFY(completed.count() == 1 || completed.wait(60000));
+            // Written by now, but the peer's side of the terminal may not have read it yet.
+            QVERIFY(receivedWhileRunning(printerLine, hex("1b70000505")));
             const QByteArray receipt = printerLine.received();
             for (const QString &expected :
                  {QStringLiteral("KÖŞE KAFE"), QStringLiteral("Fiş No: 1"), QStringLiteral("Kasiyer: Ayşe"),
