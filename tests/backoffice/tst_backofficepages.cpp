@@ -52,7 +52,7 @@ class TstBackofficePages : public QObject
     Q_OBJECT
 
 private:
-    static void drivers() { addDriverRows(); }
+    static void drivers() { SaleDatabase::addDriverRows(); }
     // A manager (PIN 9753) and a cashier (2468), their keys made once for the whole test.
     void addStaff(IRepository *repository)
     {

@@ -38,7 +38,7 @@ class TstCashierStore : public QObject
     Q_OBJECT
 
 private:
-    static void drivers() { addDriverRows(); }
+    static void drivers() { SaleDatabase::addDriverRows(); }
 
     RDtoCashier m_manager;
 

@@ -333,7 +333,7 @@ class TstDayReports : public QObject
     Q_OBJECT
 
 private:
-    static void drivers() { addDriverRows(); }
+    static void drivers() { SaleDatabase::addDriverRows(); }
 
 private slots:
     void initTestCase()

@@ -39,9 +39,7 @@ private slots:
     // The documents carry the cashier logged in when they were started, else "cashierName".
     void documentsCarryTheCashier_data()
     {
-        QTest::addColumn<QString>("driver");
-        QTest::newRow("sqlite") << "QSQLITE";
-        QTest::newRow("postgresql") << "QPSQL";
+        SaleDatabase::addDriverRows();
     }
     void documentsCarryTheCashier()
     {

@@ -19,9 +19,7 @@ class TstSampleCatalogue : public QObject
 private slots:
     void loads_data()
     {
-        QTest::addColumn<QString>("driver");
-        QTest::newRow("sqlite") << "QSQLITE";
-        QTest::newRow("postgresql") << "QPSQL";
+        SaleDatabase::addDriverRows();
     }
     void loads()
     {

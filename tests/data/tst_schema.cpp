@@ -21,9 +21,7 @@ private:
     LogCapture m_log; // VX_TEST_LOG=1 shows the SQL errors
     static void drivers()
     {
-        QTest::addColumn<QString>("driver");
-        QTest::newRow("sqlite") << "QSQLITE";
-        QTest::newRow("postgresql") << "QPSQL";
+        SaleDatabase::addDriverRows();
     }
     static QString scalar(const QString &sql) { return SaleDatabase::scalar(sql); }
     static bool exec(const QString &sql)

@@ -46,9 +46,7 @@ class TstSaleRepository : public QObject
 private:
     static void drivers()
     {
-        QTest::addColumn<QString>("driver");
-        QTest::newRow("sqlite") << "QSQLITE";
-        QTest::newRow("postgresql") << "QPSQL";
+        SaleDatabase::addDriverRows();
     }
     static QString scalar(const QString &sql) { return SaleDatabase::scalar(sql); }
 

@@ -81,9 +81,7 @@ class TstSale : public QObject
 private:
     static void drivers()
     {
-        QTest::addColumn<QString>("driver");
-        QTest::newRow("sqlite") << "QSQLITE";
-        QTest::newRow("postgresql") << "QPSQL";
+        SaleDatabase::addDriverRows();
     }
 
 private slots:

@@ -55,13 +55,6 @@ qint32 BackofficeTill::sellForCash(qint32 productId, qint32 tillNumber)
     return s->pay(cash, due).isSuccess() ? due : -1;
 }
 
-void addDriverRows()
-{
-    QTest::addColumn<QString>("driver");
-    QTest::newRow("sqlite") << "QSQLITE";
-    QTest::newRow("postgresql") << "QPSQL";
-}
-
 void makeStaff(RDtoCashier *manager, const QString &managerPin, RDtoCashier *cashier, const QString &cashierPin)
 {
     const QString salt = PinDigest::newSalt();

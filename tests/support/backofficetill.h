@@ -41,9 +41,6 @@ private:
     std::map<qint32, std::unique_ptr<Sale>> m_sales;
 };
 
-// The two drivers as the rows of a test's data table: "sqlite" and "postgresql" in a column "driver".
-void addDriverRows();
-
 // A manager "Müdür" and a cashier "Ayşe" sharing one salt, as the cashier store keeps them.
 // Deriving their keys takes a while, so a test makes them once.
 void makeStaff(RDtoCashier *manager, const QString &managerPin, RDtoCashier *cashier, const QString &cashierPin);
