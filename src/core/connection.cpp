@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -20,6 +22,7 @@ namespace Connection {
 
 const char *const SaleConnection = "sale";
 const char *const TestConnection = "test";
+const char *const LookupConnection = "lookup";
 
 namespace {
 
@@ -30,6 +33,11 @@ const QString Postgres = QStringLiteral("QPSQL");
 bool s_retryDeclined = false;
 // Empty: the data folder.
 QString s_sqliteFolder;
+// When the lookup connection last failed to open; it is not tried again for a minute.
+QElapsedTimer s_lookupFailed;
+// The lookup connection's prepared queries by statement. Deleted before the connection closes,
+// at the latest when the application object goes (the drivers are still there then).
+QHash<QString, QSqlQuery> *s_lookupQueries = nullptr;
 
 QString tr(const char *text) { return QCoreApplication::translate("Connection", text); }
 
@@ -347,11 +355,82 @@ void close(const QString &connectionName)
         QSqlDatabase::removeDatabase(connectionName);
 }
 
-void closeDefault() { close(QLatin1String(SaleConnection)); }
+void closeDefault()
+{
+    closeLookup();
+    close(QLatin1String(SaleConnection));
+}
+
+QSqlDatabase lookupDatabase()
+{
+    {
+        QSqlDatabase lookup = QSqlDatabase::database(QLatin1String(LookupConnection), false);
+        if (lookup.isOpen())
+            return lookup;
+    }
+    closeLookup();
+    const QSqlDatabase shared = database();
+    if (shared.driverName() != Postgres || !shared.isOpen())
+        return QSqlDatabase();
+    if (s_lookupFailed.isValid() && !s_lookupFailed.hasExpired(60 * 1000))
+        return QSqlDatabase();
+    QSqlDatabase lookup = QSqlDatabase::cloneDatabase(shared, QLatin1String(LookupConnection));
+    // Lookups never write; a mistake that tried would fail rather than commit on its own.
+    if (!lookup.open() ||
+        !QSqlQuery(lookup).exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"))) {
+        VX_WARN << "Lookup connection not opened, lookups use the shared connection:" << lookup.lastError().text();
+        lookup = QSqlDatabase();
+        closeLookup();
+        s_lookupFailed.start();
+        return QSqlDatabase();
+    }
+    s_lookupFailed.invalidate();
+    static const bool cleanUpAtExit = [] {
+        qAddPostRoutine(closeLookup);
+        return true;
+    }();
+    Q_UNUSED(cleanUpAtExit)
+    return lookup;
+}
+
+QSqlQuery *preparedLookup(const QString &sql)
+{
+    const QSqlDatabase lookup = lookupDatabase();
+    if (!lookup.isValid())
+        return nullptr;
+    if (!s_lookupQueries)
+        s_lookupQueries = new QHash<QString, QSqlQuery>;
+    auto it = s_lookupQueries->find(sql);
+    if (it == s_lookupQueries->end()) {
+        QSqlQuery query(lookup);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) {
+            VX_ERROR << "SQL ERROR: lookup prepare" << query.lastError().text() << "; " << sql;
+            return nullptr;
+        }
+        it = s_lookupQueries->insert(sql, query);
+    }
+    return &it.value();
+}
+
+void closeLookup()
+{
+    delete s_lookupQueries;
+    s_lookupQueries = nullptr;
+    // No rollback: the connection is in autocommit, and PostgreSQL would warn of no transaction.
+    {
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(LookupConnection), false);
+        if (db.isValid())
+            db.close();
+    }
+    if (QSqlDatabase::contains(QLatin1String(LookupConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(LookupConnection));
+}
 
 void reset()
 {
     closeDefault();
+    s_lookupFailed.invalidate();
     s_retryDeclined = false;
 }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 
 // The application's database connections and the few places where SQLite and PostgreSQL
@@ -13,6 +14,8 @@ namespace Connection {
 // Shared connection used by all persistence code, and the throw-away one of the settings page.
 extern const char *const SaleConnection; // "sale"
 extern const char *const TestConnection; // "test"
+// PostgreSQL only: a second connection to the shared database, in autocommit, for lookups.
+extern const char *const LookupConnection; // "lookup"
 
 // Result codes of the transaction helpers.
 enum : int {
@@ -39,8 +42,21 @@ QSqlError addConnection(const QString &connectionName, const QString &driver, co
 bool createDatabaseIfMissing(const QString &databaseName, const QString &host, int port, const QString &user,
                              const QString &password, QString *error = nullptr);
 
+// The connection for reads of one statement that a tap or a scan waits for. On PostgreSQL it is
+// a second connection to the shared database without a transaction, so such a read is one round
+// trip to the server instead of three (statement, COMMIT, BEGIN). Invalid when the shared
+// connection is not PostgreSQL or the lookup connection cannot be opened: read on the shared
+// connection then.
+QSqlDatabase lookupDatabase();
+// A query on the lookup connection prepared with sql, kept while the connection lives so that
+// the server plans it once; bind its values and exec it. Null when there is no lookup connection.
+QSqlQuery *preparedLookup(const QString &sql);
+// Closes the lookup connection and its queries (after a failure: the next lookup opens it again).
+void closeLookup();
+
 bool isValid();
 void close(const QString &connectionName);
+// Closes the shared connection and the lookup connection.
 void closeDefault();
 void reset();
 bool retryDeclined();

@@ -53,7 +53,7 @@ bool run(QSqlQuery &q, const QString &sql, const QVariantList &values, const cha
 
 bool runLiteral(QSqlQuery &q, const QString &sql, const QVariantList &values, const char *context)
 {
-    const QSqlDriver *driver = Connection::database().driver();
+    const QSqlDriver *driver = q.driver();
     QString statement;
     statement.reserve(sql.size() + 32);
     int next = 0;

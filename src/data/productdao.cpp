@@ -26,20 +26,17 @@ void readProduct(const QSqlQuery &q, ProductEntity &p)
     p.sortOrder = Dao::toInt(q.value(10));
 }
 
-ProductEntity *findOne(const QString &where, const QVariant &value, const char *context)
+// The row of a lookup statement, if any.
+bool readLookup(QSqlQuery &q, std::unique_ptr<ProductEntity> *product)
 {
-    QSqlQuery q = Dao::query();
-    const QString sql = QStringLiteral("SELECT ") + Columns +
-                        QStringLiteral(",(SELECT min(b.barcode) FROM POS_PRODUCT_BARCODE b WHERE b.product_id=p.id) "
-                                       "FROM POS_PRODUCT p ") +
-                        where;
-    if (!Dao::runLiteral(q, sql, {value}, context) || !q.next())
-        return nullptr;
-    auto *product = new ProductEntity;
-    readProduct(q, *product);
+    product->reset();
+    if (!q.next())
+        return true;
+    product->reset(new ProductEntity);
+    readProduct(q, **product);
     if (!q.value(11).isNull())
-        product->barcodes.append(q.value(11).toString());
-    return product;
+        (*product)->barcodes.append(q.value(11).toString());
+    return true;
 }
 
 // The columns a product write sets, in the order of changeableValues().
@@ -116,20 +113,35 @@ bool ProductDao::insert(ProductEntity &p)
     return p.id > 0 && addBarcodes(p.id, p.barcodes);
 }
 
-ProductEntity *ProductDao::find(qint32 id)
+QString ProductDao::lookupStatement(LookupKey key)
 {
-    return findOne(QStringLiteral("WHERE p.id=? AND p.active=1"), id, "product find");
+    QString where;
+    switch (key) {
+    case ById:
+        where = QStringLiteral("WHERE p.id=? AND p.active=1");
+        break;
+    case ByBarcode:
+        where = QStringLiteral("JOIN POS_PRODUCT_BARCODE c ON c.product_id=p.id WHERE c.barcode=? AND p.active=1");
+        break;
+    case ByCode:
+        where = QStringLiteral("WHERE p.code=? AND p.active=1");
+        break;
+    }
+    return QStringLiteral("SELECT ") + Columns +
+           QStringLiteral(",(SELECT min(b.barcode) FROM POS_PRODUCT_BARCODE b WHERE b.product_id=p.id) "
+                          "FROM POS_PRODUCT p ") +
+           where;
 }
 
-ProductEntity *ProductDao::findByBarcode(const QString &barcode)
+bool ProductDao::lookUp(LookupKey key, const QVariant &value, std::unique_ptr<ProductEntity> *product)
 {
-    return findOne(QStringLiteral("JOIN POS_PRODUCT_BARCODE c ON c.product_id=p.id WHERE c.barcode=? AND p.active=1"),
-                   barcode, "product by barcode");
+    QSqlQuery q = Dao::query();
+    return Dao::runLiteral(q, lookupStatement(key), {value}, "product lookup") && readLookup(q, product);
 }
 
-ProductEntity *ProductDao::findByCode(const QString &code)
+bool ProductDao::lookUp(QSqlQuery &prepared, const QVariant &value, std::unique_ptr<ProductEntity> *product)
 {
-    return findOne(QStringLiteral("WHERE p.code=? AND p.active=1"), code, "product by code");
+    return Dao::rerun(prepared, {value}, "product lookup") && readLookup(prepared, product);
 }
 
 bool ProductDao::forEachOnShelf(const std::function<void(const ProductEntity &)> &visit, qint32 groupId)

@@ -3,10 +3,13 @@
 #include "data/basedao.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class ProductEntity;
 
@@ -34,10 +37,14 @@ public:
     static bool createTable();
     // Stores a new product with its barcodes and sets its id.
     bool insert(ProductEntity &product);
-    // An active product, owned by the caller; null when there is none (or on failure).
-    ProductEntity *find(qint32 id);
-    ProductEntity *findByBarcode(const QString &barcode);
-    ProductEntity *findByCode(const QString &code);
+    // Looking an active product up by id, barcode or code: false when the statement failed;
+    // *product is null when there is no such product.
+    enum LookupKey { ById, ByBarcode, ByCode };
+    // On the shared connection, in one statement (the value goes in as a literal: no prepare).
+    bool lookUp(LookupKey key, const QVariant &value, std::unique_ptr<ProductEntity> *product);
+    // With the statement of lookupStatement(key), prepared by the caller (on the lookup connection).
+    static bool lookUp(QSqlQuery &prepared, const QVariant &value, std::unique_ptr<ProductEntity> *product);
+    static QString lookupStatement(LookupKey key);
     // Every active product in id order, one row at a time (the entity is reused: copy what you
     // keep), with what the product tiles show only: id, group, name, price, picture and sort
     // order. (Id order is the table's own order: no index is walked.) False on failure.

@@ -108,11 +108,19 @@ RDtoProduct *toProduct(const ProductEntity *entity)
     return product;
 }
 
-RDtoProduct *lookUp(const std::function<ProductEntity *(ProductDao &)> &find)
+RDtoProduct *lookUp(ProductDao::LookupKey key, const QVariant &value)
 {
+    std::unique_ptr<ProductEntity> entity;
+    // On PostgreSQL a scan waits for one round trip on the lookup connection, with a statement
+    // planned once, instead of three in the shared connection's transaction. A lookup connection
+    // that fails (a restarted server) is opened again next time; this lookup goes the shared way.
+    if (QSqlQuery *prepared = Connection::preparedLookup(ProductDao::lookupStatement(key))) {
+        if (ProductDao::lookUp(*prepared, value, &entity))
+            return toProduct(entity.get());
+        Connection::closeLookup();
+    }
     Transaction transaction;
-    ProductDao dao;
-    std::unique_ptr<ProductEntity> entity(find(dao));
+    ProductDao().lookUp(key, value, &entity);
     transaction.endRead();
     return toProduct(entity.get());
 }
@@ -490,17 +498,17 @@ RDtoSale *RPBase::document(int documentId)
 
 RDtoProduct *RPBase::product(qint32 productId)
 {
-    return lookUp([productId](ProductDao &dao) { return dao.find(productId); });
+    return lookUp(ProductDao::ById, productId);
 }
 
 RDtoProduct *RPBase::productByBarcode(const QString &barcode)
 {
-    return lookUp([&barcode](ProductDao &dao) { return dao.findByBarcode(barcode); });
+    return lookUp(ProductDao::ByBarcode, barcode);
 }
 
 RDtoProduct *RPBase::productByCode(const QString &code)
 {
-    return lookUp([&code](ProductDao &dao) { return dao.findByCode(code); });
+    return lookUp(ProductDao::ByCode, code);
 }
 
 RDtoPaymentTypeList RPBase::paymentTypes()

@@ -172,6 +172,50 @@ private slots:
         QCOMPARE(types.at(2).kind, PaymentKind::Other);
     }
 
+    // PostgreSQL looks products up on a connection of its own in autocommit: it sees what the
+    // shared connection committed, and a lost lookup connection costs no lookup.
+    void lookupConnection()
+    {
+        SaleDatabase db(QStringLiteral("QPSQL"));
+        if (!db.ready())
+            QSKIP("no PostgreSQL test server");
+        RPMainPGSql repository;
+        const qint32 tea = db.addProduct(QStringLiteral("Çay"), 1500, 10, {QStringLiteral("8690000000011")});
+        QVERIFY(std::unique_ptr<RDtoProduct>(repository.productByBarcode(QStringLiteral("8690000000011"))));
+        QVERIFY(Connection::lookupDatabase().isValid());
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname=current_database()")),
+                 QStringLiteral("2"));
+
+        const qint32 coffee = db.addProduct(QStringLiteral("Kahve"), 4500, 10, {QStringLiteral("8690000000028")});
+        std::unique_ptr<RDtoProduct> found(repository.productByBarcode(QStringLiteral("8690000000028")));
+        QVERIFY(found);
+        QCOMPARE(found->id, QString::number(coffee));
+
+        // A server that drops the lookup connection (restart, idle time-out).
+        QCOMPARE(scalar(QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                       "WHERE datname=current_database() AND pid<>pg_backend_pid()")),
+                 QStringLiteral("1"));
+        QCOMPARE(Connection::commit(), -1);
+        for (int i = 0; i < 3; ++i) {
+            std::unique_ptr<RDtoProduct> again(repository.productByCode(QStringLiteral("T1")));
+            QVERIFY2(again, qPrintable(QString::number(i)));
+            QCOMPARE(again->id, QString::number(tea));
+        }
+        QVERIFY(Connection::lookupDatabase().isValid());
+
+        // It reads, never writes.
+        QVERIFY(!QSqlQuery(Connection::lookupDatabase()).exec(QStringLiteral("DELETE FROM POS_PRODUCT")));
+        QCOMPARE(repository.productCount(), 2);
+    }
+
+    // SQLite reads in its own process: lookups stay on the shared connection.
+    void noLookupConnectionOnSqlite()
+    {
+        SaleDatabase db(QStringLiteral("QSQLITE"));
+        QVERIFY(db.ready());
+        QVERIFY(!Connection::lookupDatabase().isValid());
+    }
+
     // A sale from its first line to its receipt number, read back as the screens see it.
     void saleLifecycle_data() { drivers(); }
     void saleLifecycle()
