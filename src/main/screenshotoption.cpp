@@ -5,6 +5,7 @@
 #include "main/vxmainwindow.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPixmap>
@@ -47,12 +48,41 @@ ScreenshotOption ScreenshotOption::fromArguments(const QStringList &arguments)
     return option;
 }
 
+namespace {
+
+// A window is opaque: an alpha channel would only make the file a quarter larger and slower to
+// write. (Both 32-bit formats keep their pixels alike; a premultiplied opaque pixel is the pixel.)
+QImage opaque(QImage image)
+{
+    if (image.format() == QImage::Format_ARGB32_Premultiplied)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+// What the window last painted, as the screen shows it: the backing store's image when it is one
+// (no second painting of every widget), else the window painted afresh.
+QImage paintedPicture(QWidget *window)
+{
+    // Whatever waits to be painted is painted first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QBackingStore *store = window->isWindow() && window->isVisible() ? window->backingStore() : nullptr;
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (device && device->devType() == QInternal::Image) {
+        const QImage *image = static_cast<const QImage *>(device);
+        const QRect area(QPoint(), window->size() * window->devicePixelRatioF());
+        if (image->rect().contains(area))
+            return opaque(image->copy(area));
+    }
+    return opaque(window->grab().toImage());
+}
+
+} // namespace
+
 bool ScreenshotOption::save(QWidget *window, const QString &file, QString *error)
 {
-    const QPixmap picture = window->grab();
     QImageWriter writer(file, "png");
     writer.setQuality(80); // quick zlib level: a screenshot is taken once and looked at
-    if (!writer.write(picture.toImage())) {
+    if (!writer.write(paintedPicture(window))) {
         if (error)
             *error = QStringLiteral("Cannot write screenshot %1: %2").arg(file, writer.errorString());
         return false;

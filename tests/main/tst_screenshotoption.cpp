@@ -15,6 +15,7 @@ private slots:
     void arguments();
     void saleArguments();
     void saveReportsUnwritableFile();
+    void savesWhatTheWindowPainted();
     void program_data();
     void program();
 };
@@ -70,6 +71,26 @@ void TstScreenshotOption::saveReportsUnwritableFile()
     QVERIFY(error.contains(QLatin1String("/no/such/dir/x.png")));
     QVERIFY(ScreenshotOption::save(&widget, dir.path() + QStringLiteral("/x.png"), &error));
     QCOMPARE(QImage(dir.path() + QStringLiteral("/x.png")).size(), QSize(40, 30));
+}
+
+// A shown window is saved from what it painted (no second painting), opaque, at its size; what
+// waits to be painted is painted first.
+void TstScreenshotOption::savesWhatTheWindowPainted()
+{
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("background: #2a7ab0;"));
+    window.resize(64, 48);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setStyleSheet(QStringLiteral("background: #c03020;"));
+    QTemporaryDir dir;
+    QString error;
+    const QString file = dir.path() + QStringLiteral("/shown.png");
+    QVERIFY2(ScreenshotOption::save(&window, file, &error), qPrintable(error));
+    const QImage saved(file);
+    QCOMPARE(saved.size(), QSize(64, 48));
+    QVERIFY(!saved.hasAlphaChannel());
+    QCOMPARE(saved.pixelColor(32, 24), QColor(0xc0, 0x30, 0x20));
 }
 
 void TstScreenshotOption::program_data()
