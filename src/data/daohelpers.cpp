@@ -4,9 +4,7 @@
 #include "logging/log.h"
 
 #include <QDateTime>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
 
 namespace Dao {
 
@@ -49,25 +47,6 @@ bool run(QSqlQuery &q, const QString &sql, const QVariantList &values, const cha
     if (!q.prepare(sql))
         return fail(q, context);
     return rerun(q, values, context);
-}
-
-bool runLiteral(QSqlQuery &q, const QString &sql, const QVariantList &values, const char *context)
-{
-    const QSqlDriver *driver = q.driver();
-    QString statement;
-    statement.reserve(sql.size() + 32);
-    int next = 0;
-    for (const QChar c : sql) {
-        if (c != QLatin1Char('?') || next >= values.size()) {
-            statement += c;
-            continue;
-        }
-        const QVariant &value = values.at(next++);
-        QSqlField field(QString(), value.type());
-        field.setValue(value);
-        statement += driver->formatValue(field);
-    }
-    return q.exec(statement) || fail(q, context);
 }
 
 qint32 insertReturningId(const QString &sql, const QVariantList &values, const char *context)

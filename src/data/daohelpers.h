@@ -21,10 +21,6 @@ QSqlQuery query();
 bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, const char *context);
 // Executes an already prepared query with new values.
 bool rerun(QSqlQuery &query, const QVariantList &values, const char *context);
-// The same in one round trip to the server: the values go into the statement as the driver's own
-// literals (as Qt's PostgreSQL driver itself sends a prepared statement's values), instead of
-// prepare, execute and release. For the lookups a tap or a scan waits for.
-bool runLiteral(QSqlQuery &query, const QString &sql, const QVariantList &values, const char *context);
 // Runs an INSERT ... RETURNING id and gives the new id (0 on failure).
 qint32 insertReturningId(const QString &sql, const QVariantList &values, const char *context);
 // Inserts many rows, each the values of columns in that order, with multi-row statements of a

@@ -136,7 +136,7 @@ QString ProductDao::lookupStatement(LookupKey key)
 bool ProductDao::lookUp(LookupKey key, const QVariant &value, std::unique_ptr<ProductEntity> *product)
 {
     QSqlQuery q = Dao::query();
-    return Dao::runLiteral(q, lookupStatement(key), {value}, "product lookup") && readLookup(q, product);
+    return Dao::run(q, lookupStatement(key), {value}, "product lookup") && readLookup(q, product);
 }
 
 bool ProductDao::lookUp(QSqlQuery &prepared, const QVariant &value, std::unique_ptr<ProductEntity> *product)

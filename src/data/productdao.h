@@ -40,7 +40,7 @@ public:
     // Looking an active product up by id, barcode or code: false when the statement failed;
     // *product is null when there is no such product.
     enum LookupKey { ById, ByBarcode, ByCode };
-    // On the shared connection, in one statement (the value goes in as a literal: no prepare).
+    // On the shared connection.
     bool lookUp(LookupKey key, const QVariant &value, std::unique_ptr<ProductEntity> *product);
     // With the statement of lookupStatement(key), prepared by the caller (on the lookup connection).
     static bool lookUp(QSqlQuery &prepared, const QVariant &value, std::unique_ptr<ProductEntity> *product);
