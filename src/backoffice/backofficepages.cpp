@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ContentPages", text);
-}
-
 // Builds a page on the installed repository; none without one.
 template <class Page>
 std::function<VxContentPage *(QWidget *)> onRepository()
@@ -40,23 +35,27 @@ std::function<VxContentPage *(QWidget *)> cashMovement(RDtoCashMovement::Kind ki
 // report, the cashier list and the Z report.
 void registerBackofficePages()
 {
-    ContentPageRegistry::add({100, tr("Kasa Giriş"), tr("Satış"), QStringLiteral("btKasaGiris"),
-                              cashMovement(RDtoCashMovement::In)});
-    ContentPageRegistry::add({101, tr("Kasa Çıkış"), tr("Satış"), QStringLiteral("btKasaCikis"),
-                              cashMovement(RDtoCashMovement::Out)});
-    ContentPageRegistry::add({102, tr("Fiş Kopyası"), tr("Satış"), QStringLiteral("btFisKopya"),
-                              onRepository<ReceiptCopyPage>()});
-    ContentPageRegistry::add({200, tr("Kasiyer"), tr("Rapor"), QStringLiteral("btKasiyerRaporu"),
-                              onRepository<CashierPage>()});
+    const QString sale = QCoreApplication::translate("ContentPages", "Satış");
+    const QString report = QCoreApplication::translate("ContentPages", "Rapor");
+    ContentPageRegistry::add({100, QCoreApplication::translate("ContentPages", "Kasa Giriş"), sale,
+                              QStringLiteral("btKasaGiris"), cashMovement(RDtoCashMovement::In)});
+    ContentPageRegistry::add({101, QCoreApplication::translate("ContentPages", "Kasa Çıkış"), sale,
+                              QStringLiteral("btKasaCikis"), cashMovement(RDtoCashMovement::Out)});
+    ContentPageRegistry::add({102, QCoreApplication::translate("ContentPages", "Fiş Kopyası"), sale,
+                              QStringLiteral("btFisKopya"), onRepository<ReceiptCopyPage>()});
+    ContentPageRegistry::add({200, QCoreApplication::translate("ContentPages", "Kasiyer"), report,
+                              QStringLiteral("btKasiyerRaporu"), onRepository<CashierPage>()});
     // The Z report is a manager's: the page opens only after their approval.
-    ContentPageRegistry::add({201, tr("Z Raporu"), tr("Rapor"), QStringLiteral("btZRaporu"),
-                              [](QWidget *parent) -> VxContentPage * {
+    const QString zReport = QCoreApplication::translate("ContentPages", "Z Raporu");
+    ContentPageRegistry::add({201, zReport, report, QStringLiteral("btZRaporu"),
+                              [zReport](QWidget *parent) -> VxContentPage * {
                                   IRepository *repository = currentRepository();
                                   if (!repository ||
-                                      !ManagerApproval::approved(ManagerApproval::obtain(parent, repository, tr("Z Raporu"))))
+                                      !ManagerApproval::approved(ManagerApproval::obtain(parent, repository, zReport)))
                                       return nullptr;
                                   return new ZReportPage(repository, parent);
                               }});
     // Opened from "Kasiyer", which asks for the manager first.
-    ContentPageRegistry::add({202, tr("Kasiyerler"), tr("Rapor"), QString(), onRepository<CashierListPage>()});
+    ContentPageRegistry::add({202, QCoreApplication::translate("ContentPages", "Kasiyerler"), report, QString(),
+                              onRepository<CashierListPage>()});
 }

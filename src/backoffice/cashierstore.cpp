@@ -15,11 +15,6 @@
 namespace {
 
 // Shaped like QObject::tr, so that the counted texts are collected with their plural forms.
-QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("CashierStore", text, disambiguation, n);
-}
-
 RDtoResult refused(int code, const QString &message)
 {
     VX_INFO << "Cashier change refused:" << message; // never the PIN itself

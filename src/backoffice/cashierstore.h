@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "repository/rdtocashier.h"
 #include "repository/rdtoresult.h"
 
@@ -12,6 +14,8 @@ class PinGuard;
 // finding a cashier by PIN costs one key derivation.
 class CashierStore
 {
+    Q_DECLARE_TR_FUNCTIONS(CashierStore)
+
 public:
     // Result codes of refused input (a failed store keeps the repository's own code).
     enum Error {

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CashMovements", text);
-}
-
 RDtoResult refused(int code, const QString &message)
 {
     VX_INFO << "Cash movement refused:" << message;

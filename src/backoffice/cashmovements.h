@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "repository/rdtocashmovement.h"
 #include "repository/rdtoresult.h"
 
@@ -9,6 +11,8 @@ class IRepository;
 // Input is checked before anything is stored; a refused movement stores nothing.
 class CashMovements
 {
+    Q_DECLARE_TR_FUNCTIONS(CashMovements)
+
 public:
     enum Error {
         ErrorInput = -9830,    // an amount or reason that cannot be taken

@@ -5,8 +5,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("CsvReader", text); }
-
 // Text files hold no NUL bytes and few other control bytes.
 bool looksBinary(const QByteArray &bytes)
 {

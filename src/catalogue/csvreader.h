@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QChar>
 #include <QString>
@@ -13,6 +14,8 @@
 // are skipped. Each record remembers the line of the file it starts on.
 class CsvReader
 {
+    Q_DECLARE_TR_FUNCTIONS(CsvReader)
+
 public:
     struct Record {
         int line = 0;

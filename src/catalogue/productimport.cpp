@@ -11,8 +11,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ProductImport", text); }
-
 } // namespace
 
 bool ProductImport::prepare(const QString &path, IRepository *repository)

@@ -3,6 +3,7 @@
 #include "repository/rdtoproductcard.h"
 #include "repository/rdtoresult.h"
 
+#include <QCoreApplication>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ class IRepository;
 // shown before anything is written. run() then stores it in one transaction. No widgets.
 class ProductImport
 {
+    Q_DECLARE_TR_FUNCTIONS(ProductImport)
+
 public:
     struct Row {
         int line = 0; // the line of the file the row starts on

@@ -47,12 +47,12 @@ QString deviceName(Kind kind)
 
 QString setting(const QString &key) { return AppSettings::instance()->textValue(key); }
 
-QString tr(const char *text) { return QCoreApplication::translate("TestDeviceOption", text); }
-
 RDtoResult *notConfigured(Kind kind)
 {
     const QString key = DeviceRegistry::modelSetting(kind);
-    return new RDtoResult(-9799, tr("Yapılandırılmış %1 yok: \"%2\" değeri \"%3\"").arg(deviceName(kind), key, setting(key)));
+    return new RDtoResult(-9799, QCoreApplication::translate("TestDeviceOption",
+                                                             "Yapılandırılmış %1 yok: \"%2\" değeri \"%3\"")
+                                     .arg(deviceName(kind), key, setting(key)));
 }
 
 // The port a printer of that kind was given: the bill printer falls back to the receipt printer's.
@@ -82,9 +82,9 @@ RDtoResult *testPrinter(Kind kind, const DeviceTest::PagePrinter &printPage)
     }
     const bool printed = printPage ? printPage(printer) : printer->printTestPage(printer->hasThermalStation());
     if (!printed)
-        return new RDtoResult(-9799, tr("Test sayfası %1 üzerinde yazdırılamadı").arg(port));
+        return new RDtoResult(-9799, QCoreApplication::translate("TestDeviceOption", "Test sayfası %1 üzerinde yazdırılamadı").arg(port));
     auto *result = new RDtoResult;
-    result->info = tr("Test sayfası %1 üzerinde yazdırıldı").arg(port);
+    result->info = QCoreApplication::translate("TestDeviceOption", "Test sayfası %1 üzerinde yazdırıldı").arg(port);
     return result;
 }
 
@@ -101,7 +101,8 @@ RDtoResult *testKeyboard()
         return display->testDevice(spec, AppSettings::instance()->boolValue(QStringLiteral("hwFlowVFD"), false));
     }
     auto *result = new RDtoResult;
-    result->info = tr("Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok");
+    result->info = QCoreApplication::translate(
+        "TestDeviceOption", "Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok");
     return result;
 }
 

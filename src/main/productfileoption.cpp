@@ -12,8 +12,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ProductFileOption", text); }
-
 int importProducts(const ProductFileOption &option, IRepository *repository, QTextStream &out, QTextStream &err)
 {
     ProductImport import;
@@ -22,8 +20,8 @@ int importProducts(const ProductFileOption &option, IRepository *repository, QTe
         VX_ERROR << "Product import:" << import.fileError();
         return 1;
     }
-    out << tr("%1: %2, ayırıcı \"%3\"").arg(option.file, import.encodingName(), QString(import.separator())) << '\n';
-    out << tr("%1 satır: %2 geçerli, %3 hatalı")
+    out << ProductFileOption::tr("%1: %2, ayırıcı \"%3\"").arg(option.file, import.encodingName(), QString(import.separator())) << '\n';
+    out << ProductFileOption::tr("%1 satır: %2 geçerli, %3 hatalı")
                .arg(import.rows().size())
                .arg(import.validCount())
                .arg(import.invalidCount())
@@ -37,7 +35,7 @@ int importProducts(const ProductFileOption &option, IRepository *repository, QTe
         VX_ERROR << "Product import failed:" << result.message;
         return 1;
     }
-    out << tr("İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün")
+    out << ProductFileOption::tr("İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün")
                .arg(counts.added)
                .arg(counts.updated)
                .arg(counts.unchanged)

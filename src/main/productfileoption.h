@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@ class QTextStream;
 // while any row is wrong. Exit code 0 when it imported (or exported), 1 otherwise.
 class ProductFileOption
 {
+    Q_DECLARE_TR_FUNCTIONS(ProductFileOption)
+
 public:
     enum Mode { None, Import, Export };
 

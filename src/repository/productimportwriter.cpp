@@ -16,8 +16,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ProductImportWriter", text); }
-
 QString groupKey(qint32 categoryId, const QString &groupName)
 {
     return QString::number(categoryId) + QLatin1Char('\n') + groupName;

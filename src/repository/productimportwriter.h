@@ -2,6 +2,7 @@
 
 #include "repository/rdtoproductcard.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // Writes imported product cards inside the shared connection's open transaction: categories
@@ -10,6 +11,8 @@
 // the cards against the product rules, and commits or rolls back.
 class ProductImportWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(ProductImportWriter)
+
 public:
     // False with *error (a Turkish sentence) when a barcode belongs to another product or a
     // statement fails; what was written must then be rolled back.

@@ -279,11 +279,6 @@ RDtoResult conflict(const QString &message)
     return RDtoResult(IRepository::ErrorConflict, message);
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RPBase", text);
-}
-
 RDtoCustomer toCustomer(const CustomerEntity &e)
 {
     RDtoCustomer c;
@@ -726,9 +721,9 @@ namespace {
 QString nameProblem(const QString &name)
 {
     if (name.isEmpty())
-        return tr("ad boş olamaz");
+        return RPBase::tr("ad boş olamaz");
     if (name.size() > ProductRules::MaxCategoryLength)
-        return tr("ad en çok %1 karakter olabilir").arg(ProductRules::MaxCategoryLength);
+        return RPBase::tr("ad en çok %1 karakter olabilir").arg(ProductRules::MaxCategoryLength);
     return QString();
 }
 

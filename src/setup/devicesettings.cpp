@@ -9,8 +9,6 @@ using Kind = DeviceRegistry::Kind;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("DeviceSettings", text); }
-
 // The numbered text settings: key prefix, how many, where they live in the value.
 struct TextList
 {

@@ -3,6 +3,7 @@
 #include "device/deviceregistry.h"
 #include "setup/portspec.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@
 // and the drivers read; an empty text or model is stored as an absent key.
 class DeviceSettings
 {
+    Q_DECLARE_TR_FUNCTIONS(DeviceSettings)
+
 public:
     using Kind = DeviceRegistry::Kind;
 

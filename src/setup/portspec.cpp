@@ -5,8 +5,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("PortSpec", text); }
-
 // Digits only, within [low, high].
 bool isNumberIn(const QString &text, qint64 low, qint64 high)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // A device's port spec as the devices page edits it: the transport and its fields, kept as the
@@ -31,4 +32,6 @@ struct PortSpec
 
     bool operator==(const PortSpec &other) const { return text() == other.text(); }
     bool operator!=(const PortSpec &other) const { return !(*this == other); }
+
+    Q_DECLARE_TR_FUNCTIONS(PortSpec)
 };

@@ -634,6 +634,34 @@ Yenidən cəhd edilsin?</translation>
         <source>Cari</source>
         <translation>Kontragentlər</translation>
     </message>
+    <message>
+        <source>Rapor</source>
+        <translation>Hesabat</translation>
+    </message>
+    <message>
+        <source>Kasa Giriş</source>
+        <translation>Kassaya mədaxil</translation>
+    </message>
+    <message>
+        <source>Kasa Çıkış</source>
+        <translation>Kassadan məxaric</translation>
+    </message>
+    <message>
+        <source>Fiş Kopyası</source>
+        <translation>Çekin surəti</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kassir</translation>
+    </message>
+    <message>
+        <source>Z Raporu</source>
+        <translation>Z hesabatı</translation>
+    </message>
+    <message>
+        <source>Kasiyerler</source>
+        <translation>Kassirlər</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -2078,6 +2106,18 @@ Yenidən cəhd edilsin?</translation>
         <source>%1 ürün dışa aktarıldı: %2</source>
         <translation>%1 məhsul ixrac edildi: %2</translation>
     </message>
+    <message>
+        <source>%1: %2, ayırıcı &quot;%3&quot;</source>
+        <translation>%1: %2, ayırıcı &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 satır: %2 geçerli, %3 hatalı</source>
+        <translation>%1 sətir: %2 düzgün, %3 xətalı</translation>
+    </message>
+    <message>
+        <source>İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün</source>
+        <translation>İdxal edildi: %1 yeni, %2 yenilənmiş, %3 dəyişməmiş məhsul</translation>
+    </message>
 </context>
 <context>
     <name>ProductForm</name>
@@ -2576,6 +2616,14 @@ Yenidən cəhd edilsin?</translation>
             <numerusform>Açıq və ya gözlədilən %n satış var: əvvəlcə satışı tamamlayın və ya ləğv edin.</numerusform>
             <numerusform>Açıq və ya gözlədilən %n satış var: əvvəlcə satışı tamamlayın və ya ləğv edin.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ad boş olamaz</source>
+        <translation>ad boş ola bilməz</translation>
+    </message>
+    <message>
+        <source>ad en çok %1 karakter olabilir</source>
+        <translation>ad ən çox %1 simvol ola bilər</translation>
     </message>
 </context>
 <context>
@@ -3615,6 +3663,22 @@ Yenidən cəhd edilsin?</translation>
     <message>
         <source>--test-device şunlardan birini bekler: %1</source>
         <translation>--test-device bunlardan birini gözləyir: %1</translation>
+    </message>
+    <message>
+        <source>Yapılandırılmış %1 yok: &quot;%2&quot; değeri &quot;%3&quot;</source>
+        <translation>Tənzimlənmiş %1 yoxdur: &quot;%2&quot; dəyəri &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Test sayfası %1 üzerinde yazdırılamadı</source>
+        <translation>Test səhifəsi %1 üzərində çap edilmədi</translation>
+    </message>
+    <message>
+        <source>Test sayfası %1 üzerinde yazdırıldı</source>
+        <translation>Test səhifəsi %1 üzərində çap edildi</translation>
+    </message>
+    <message>
+        <source>Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok</source>
+        <translation>Bu klaviatura düymələri kompüter klaviaturası kimi göndərir; yoxlanılacaq portu yoxdur</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,34 @@ Try again?</source>
         <source>Cari</source>
         <translation>Контрагенты</translation>
     </message>
+    <message>
+        <source>Rapor</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>Kasa Giriş</source>
+        <translation>Внесение</translation>
+    </message>
+    <message>
+        <source>Kasa Çıkış</source>
+        <translation>Изъятие</translation>
+    </message>
+    <message>
+        <source>Fiş Kopyası</source>
+        <translation>Копия чека</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Кассир</translation>
+    </message>
+    <message>
+        <source>Z Raporu</source>
+        <translation>Z-отчёт</translation>
+    </message>
+    <message>
+        <source>Kasiyerler</source>
+        <translation>Кассиры</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -2082,6 +2110,18 @@ Try again?</source>
         <source>%1 ürün dışa aktarıldı: %2</source>
         <translation>Экспортировано товаров: %1, файл: %2</translation>
     </message>
+    <message>
+        <source>%1: %2, ayırıcı &quot;%3&quot;</source>
+        <translation>%1: %2, разделитель &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 satır: %2 geçerli, %3 hatalı</source>
+        <translation>Строк: %1; верных: %2, с ошибками: %3</translation>
+    </message>
+    <message>
+        <source>İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün</source>
+        <translation>Импортировано товаров: новых %1, обновлённых %2, без изменений %3</translation>
+    </message>
 </context>
 <context>
     <name>ProductForm</name>
@@ -2581,6 +2621,14 @@ Try again?</source>
             <numerusform>Есть %n открытые или отложенные продажи: сначала завершите или отмените их.</numerusform>
             <numerusform>Есть %n открытых или отложенных продаж: сначала завершите или отмените их.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ad boş olamaz</source>
+        <translation>имя не может быть пустым</translation>
+    </message>
+    <message>
+        <source>ad en çok %1 karakter olabilir</source>
+        <translation>имя может содержать не более %1 символов</translation>
     </message>
 </context>
 <context>
@@ -3620,6 +3668,22 @@ Try again?</source>
     <message>
         <source>--test-device şunlardan birini bekler: %1</source>
         <translation>--test-device ожидает одно из значений: %1</translation>
+    </message>
+    <message>
+        <source>Yapılandırılmış %1 yok: &quot;%2&quot; değeri &quot;%3&quot;</source>
+        <translation>Устройство не настроено (%1): значение &quot;%2&quot; — &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Test sayfası %1 üzerinde yazdırılamadı</source>
+        <translation>Тестовая страница не напечатана на %1</translation>
+    </message>
+    <message>
+        <source>Test sayfası %1 üzerinde yazdırıldı</source>
+        <translation>Тестовая страница напечатана на %1</translation>
+    </message>
+    <message>
+        <source>Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok</source>
+        <translation>Эта клавиатура передаёт нажатия как клавиатура компьютера; порта для проверки нет</translation>
     </message>
 </context>
 <context>

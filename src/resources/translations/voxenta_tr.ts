@@ -631,6 +631,34 @@ Tekrar denensin mi?</translation>
         <source>Cari</source>
         <translation>Cari</translation>
     </message>
+    <message>
+        <source>Rapor</source>
+        <translation>Rapor</translation>
+    </message>
+    <message>
+        <source>Kasa Giriş</source>
+        <translation>Kasa Giriş</translation>
+    </message>
+    <message>
+        <source>Kasa Çıkış</source>
+        <translation>Kasa Çıkış</translation>
+    </message>
+    <message>
+        <source>Fiş Kopyası</source>
+        <translation>Fiş Kopyası</translation>
+    </message>
+    <message>
+        <source>Kasiyer</source>
+        <translation>Kasiyer</translation>
+    </message>
+    <message>
+        <source>Z Raporu</source>
+        <translation>Z Raporu</translation>
+    </message>
+    <message>
+        <source>Kasiyerler</source>
+        <translation>Kasiyerler</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -2074,6 +2102,18 @@ Tekrar denensin mi?</translation>
         <source>%1 ürün dışa aktarıldı: %2</source>
         <translation>%1 ürün dışa aktarıldı: %2</translation>
     </message>
+    <message>
+        <source>%1: %2, ayırıcı &quot;%3&quot;</source>
+        <translation>%1: %2, ayırıcı &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 satır: %2 geçerli, %3 hatalı</source>
+        <translation>%1 satır: %2 geçerli, %3 hatalı</translation>
+    </message>
+    <message>
+        <source>İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün</source>
+        <translation>İçe aktarıldı: %1 yeni, %2 güncellenen, %3 değişmeyen ürün</translation>
+    </message>
 </context>
 <context>
     <name>ProductForm</name>
@@ -2571,6 +2611,14 @@ Tekrar denensin mi?</translation>
         <translation>
             <numerusform>Açık ya da bekleyen %n satış var: önce satışı tamamlayın ya da iptal edin.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ad boş olamaz</source>
+        <translation>ad boş olamaz</translation>
+    </message>
+    <message>
+        <source>ad en çok %1 karakter olabilir</source>
+        <translation>ad en çok %1 karakter olabilir</translation>
     </message>
 </context>
 <context>
@@ -3610,6 +3658,22 @@ Tekrar denensin mi?</translation>
     <message>
         <source>--test-device şunlardan birini bekler: %1</source>
         <translation>--test-device şunlardan birini bekler: %1</translation>
+    </message>
+    <message>
+        <source>Yapılandırılmış %1 yok: &quot;%2&quot; değeri &quot;%3&quot;</source>
+        <translation>Yapılandırılmış %1 yok: &quot;%2&quot; değeri &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Test sayfası %1 üzerinde yazdırılamadı</source>
+        <translation>Test sayfası %1 üzerinde yazdırılamadı</translation>
+    </message>
+    <message>
+        <source>Test sayfası %1 üzerinde yazdırıldı</source>
+        <translation>Test sayfası %1 üzerinde yazdırıldı</translation>
+    </message>
+    <message>
+        <source>Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok</source>
+        <translation>Bu klavye tuşlarını bilgisayar klavyesi gibi gönderir; test edilecek portu yok</translation>
     </message>
 </context>
 <context>
