@@ -155,7 +155,7 @@ void startLoad(IRepository &repository, const QString &label, int rounds)
         timer.start();
         RDtoProductCategoryList *outline = repository.catalogueOutline();
         RDtoProductGroup *first = outline->first()->groups.first();
-        first->products = repository.groupProducts(first->id);
+        repository.groupProducts(first->id, &first->products);
         time.add(timer.nsecsElapsed());
         deleteCategories(outline);
     }

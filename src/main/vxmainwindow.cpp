@@ -128,10 +128,13 @@ void VxMainWindow::loadCategories()
     // A till's own catalogue may be large: its products are read group by group, as shown.
     if (ownCatalogue) {
         m_categories = repository->catalogueOutline();
+        // A group whose products could not be read shows empty and is read again when it is
+        // shown next.
         ui->productNavigator->setGroupLoader([](RDtoProductGroup *group) {
-            if (IRepository *current = currentRepository())
-                group->products = current->groupProducts(group->id);
-            group->productsLoaded = true;
+            IRepository *current = currentRepository();
+            group->productsLoaded = current && current->groupProducts(group->id, &group->products);
+            if (!group->productsLoaded)
+                VX_ERROR << "Products of group" << group->id << "not read";
         });
     } else if (repository) {
         m_categories = repository->productCategories();

@@ -50,8 +50,9 @@ public:
     // The catalogue's categories and groups without their products (productsLoaded false), for
     // a quick start with a large catalogue; null when the back end has no such outline.
     virtual RDtoProductCategoryList *catalogueOutline() = 0;
-    // The products of a group as its tiles show them, in their order; the caller owns them.
-    virtual QList<RDtoProduct *> groupProducts(const QString &groupId) = 0;
+    // The products of a group as its tiles show them, in their order, into products (the caller
+    // owns them). False when they could not be read: the group is then still unread.
+    virtual bool groupProducts(const QString &groupId, QList<RDtoProduct *> *products) = 0;
     // An active product, or null.
     virtual RDtoProduct *product(qint32 productId) = 0;
     virtual RDtoProduct *productByBarcode(const QString &barcode) = 0;

@@ -453,17 +453,20 @@ RDtoProductCategoryList *RPBase::catalogueOutline()
     return list;
 }
 
-QList<RDtoProduct *> RPBase::groupProducts(const QString &groupId)
+bool RPBase::groupProducts(const QString &groupId, QList<RDtoProduct *> *products)
 {
+    // A group that is not there has no products; that is no failure.
+    const qint32 id = groupId.toInt();
+    if (id <= 0)
+        return true;
     Transaction transaction;
     RDtoProductGroup shelf;
-    const qint32 id = groupId.toInt();
-    if (id <= 0 || !readShelves({{id, &shelf}}, id))
-        return QList<RDtoProduct *>();
+    if (!readShelves({{id, &shelf}}, id))
+        return false;
     transaction.endRead();
-    QList<RDtoProduct *> products;
-    products.swap(shelf.products);
-    return products;
+    products->append(shelf.products);
+    shelf.products.clear();
+    return true;
 }
 
 RDtoSale *RPBase::document(int documentId)

@@ -24,7 +24,7 @@ public:
     RDtoSale *document(int documentId) override;
 
     RDtoProductCategoryList *catalogueOutline() override;
-    QList<RDtoProduct *> groupProducts(const QString &groupId) override;
+    bool groupProducts(const QString &groupId, QList<RDtoProduct *> *products) override;
     RDtoProduct *product(qint32 productId) override;
     RDtoProduct *productByBarcode(const QString &barcode) override;
     RDtoProduct *productByCode(const QString &code) override;

@@ -6,7 +6,7 @@ RPWithoutSales::RPWithoutSales(QObject *parent)
 }
 
 RDtoProductCategoryList *RPWithoutSales::catalogueOutline() { return nullptr; }
-QList<RDtoProduct *> RPWithoutSales::groupProducts(const QString &) { return QList<RDtoProduct *>(); }
+bool RPWithoutSales::groupProducts(const QString &, QList<RDtoProduct *> *) { return false; }
 RDtoProduct *RPWithoutSales::product(qint32) { return nullptr; }
 RDtoProduct *RPWithoutSales::productByBarcode(const QString &) { return nullptr; }
 RDtoProduct *RPWithoutSales::productByCode(const QString &) { return nullptr; }

@@ -118,12 +118,27 @@ private slots:
         RDtoProductGroup *group = outline->first()->groups.first();
         QVERIFY(!group->productsLoaded);
         QVERIFY(group->products.isEmpty());
-        group->products = repository->groupProducts(group->id);
+        QVERIFY(repository->groupProducts(group->id, &group->products));
         QCOMPARE(group->products.size(), 3);
         QCOMPARE(group->products.at(1)->name, QStringLiteral("Türk Kahvesi"));
         QCOMPARE(group->products.at(1)->pictureKey, group->products.at(0)->pictureKey);
+        QList<RDtoProduct *> none;
+        QVERIFY(repository->groupProducts(QStringLiteral("999"), &none));
+        QVERIFY(none.isEmpty());
+
+        // A shelf that cannot be read is a failure, not an empty group: the navigator reads it
+        // again when the group is shown next.
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE POS_PRODUCT RENAME TO POS_PRODUCT_AWAY")));
+        QCOMPARE(Connection::commit(), -1);
+        QList<RDtoProduct *> unread;
+        QVERIFY(!repository->groupProducts(group->id, &unread));
+        QVERIFY(unread.isEmpty());
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE POS_PRODUCT_AWAY RENAME TO POS_PRODUCT")));
+        QCOMPARE(Connection::commit(), -1);
+        QVERIFY(repository->groupProducts(group->id, &unread));
+        QCOMPARE(unread.size(), 3);
+        qDeleteAll(unread);
         deleteCategories(outline);
-        QVERIFY(repository->groupProducts(QStringLiteral("999")).isEmpty());
     }
 
     void lookups_data() { drivers(); }
@@ -364,7 +379,9 @@ private slots:
             QCOMPARE(c.repository->openSaleId(1), 0);
             QVERIFY(c.repository->pausedSales(1).isEmpty());
             QVERIFY(!c.repository->catalogueOutline());
-            QVERIFY(c.repository->groupProducts(QStringLiteral("1")).isEmpty());
+            QList<RDtoProduct *> products;
+            QVERIFY(!c.repository->groupProducts(QStringLiteral("1"), &products));
+            QVERIFY(products.isEmpty());
             QCOMPARE(c.repository->productCount(), -1);
         }
         QCOMPARE(sale.id, 0);
