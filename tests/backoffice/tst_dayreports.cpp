@@ -1,9 +1,8 @@
 #include "backoffice/cashmovements.h"
 #include "core/connection.h"
 #include "main/appsettings.h"
+#include "repository/rpbase.h"
 #include "repository/rpdemo.h"
-#include "repository/rpmainpgsql.h"
-#include "repository/rpsinglesqlite.h"
 #include "sale/totals.h"
 #include "support/backofficetill.h"
 #include "support/pgserver.h"
@@ -198,13 +197,6 @@ void compareFigures(const DayFigures &actual, const DayFigures &expected, bool f
 
 // ---- the child process: a second till program on the same database -----------------------------
 
-std::unique_ptr<IRepository> repositoryFor(const QString &driver)
-{
-    if (driver == QLatin1String("QPSQL"))
-        return std::unique_ptr<IRepository>(new RPMainPGSql);
-    return std::unique_ptr<IRepository>(new RPSingleSQLite);
-}
-
 void say(const QByteArray &line)
 {
     std::cout << line.constData() << std::endl;
@@ -223,7 +215,7 @@ int childMain(const QStringList &args)
     const qint32 till = args.value(5).toInt();
     const qint32 product = args.value(6).toInt();
     const QString argument = args.value(7);
-    std::unique_ptr<IRepository> repository = repositoryFor(driver);
+    std::unique_ptr<IRepository> repository = SaleDatabase::repositoryFor(driver);
     SaleSettings settings;
     settings.tillNumber = till;
     Sale sale(repository.get(), settings);

@@ -1,8 +1,6 @@
 #include "core/connection.h"
 #include "data/samplecatalogue.h"
 #include "repository/rpdemo.h"
-#include "repository/rpmainpgsql.h"
-#include "repository/rpsinglesqlite.h"
 #include "support/saledatabase.h"
 #include "util/format.h"
 
@@ -27,8 +25,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        std::unique_ptr<IRepository> repository(driver == QLatin1String("QPSQL") ? static_cast<IRepository *>(new RPMainPGSql)
-                                                                                 : new RPSingleSQLite);
+        std::unique_ptr<IRepository> repository = SaleDatabase::repositoryFor(driver);
         const RDtoResult loaded = repository->loadSampleCatalogue();
         QVERIFY2(loaded.isSuccess(), qPrintable(loaded.message));
         Connection::reset(); // committed

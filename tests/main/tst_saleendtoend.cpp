@@ -4,8 +4,6 @@
 #include "main/salescreen.h"
 #include "main/vxmainwindow.h"
 #include "repository/repositoryfactory.h"
-#include "repository/rpmainpgsql.h"
-#include "repository/rpsinglesqlite.h"
 #include "restserver/restsettings.h"
 #include "sale/paymentpage.h"
 #include "sale/sale.h"
@@ -83,8 +81,7 @@ private slots:
             QSKIP("no PostgreSQL test server");
         const bool postgres = driver == QLatin1String("QPSQL");
         {
-            std::unique_ptr<IRepository> loader(postgres ? static_cast<IRepository *>(new RPMainPGSql)
-                                                         : new RPSingleSQLite);
+            std::unique_ptr<IRepository> loader = SaleDatabase::repositoryFor(driver);
             QVERIFY(loader->loadSampleCatalogue().isSuccess());
         }
 

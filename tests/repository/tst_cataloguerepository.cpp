@@ -2,8 +2,6 @@
 #include "catalogue/productimport.h"
 #include "catalogue/productpicture.h"
 #include "repository/rpdemo.h"
-#include "repository/rpmainpgsql.h"
-#include "repository/rpsinglesqlite.h"
 #include "support/saledatabase.h"
 
 #include <QBuffer>
@@ -15,13 +13,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<IRepository> repositoryFor(const QString &driver)
-{
-    if (driver == QLatin1String("QPSQL"))
-        return std::unique_ptr<IRepository>(new RPMainPGSql);
-    return std::unique_ptr<IRepository>(new RPSingleSQLite);
-}
 
 QString fixture(const QString &name)
 {
@@ -103,7 +94,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         const qint32 groupId = makeGroup(*repository);
         QVERIFY(groupId > 0);
 
@@ -165,7 +156,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         const qint32 groupId = makeGroup(*repository);
         QVERIFY(groupId > 0);
         RDtoProductCard pictured = tea(groupId);
@@ -219,7 +210,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         const qint32 groupId = makeGroup(*repository);
         RDtoProductCard sold = tea(groupId);
         QVERIFY(repository->saveProduct(sold).isSuccess());
@@ -289,7 +280,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         const qint32 groupId = makeGroup(*repository);
         RDtoProductCard stored = tea(groupId);
         QVERIFY(repository->saveProduct(stored).isSuccess());
@@ -345,7 +336,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         const qint32 hot = makeGroup(*repository);
         RDtoCategoryCard food;
         food.name = QStringLiteral("Yiyecek");
@@ -413,7 +404,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         const qint32 groupId = makeGroup(*repository);
         RDtoProductCard stored = tea(groupId);
         stored.code = QStringLiteral("E1"); // the file's first valid row updates it
@@ -454,7 +445,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         const qint32 groupId = makeGroup(*repository);
         RDtoProductCard stored = tea(groupId);
         stored.code = QStringLiteral("OLD");
@@ -487,7 +478,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         QTemporaryDir dir;
         RDtoImportCounts counts;
         for (const char *file : {"utf8_bom.csv", "windows1254.csv", "comma.csv"}) {
@@ -550,7 +541,7 @@ private slots:
         SaleDatabase db(driver);
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         RDtoCustomer ayse;
         ayse.name = QStringLiteral("Ayşe Yılmaz");
         ayse.phone = QStringLiteral("0 (532) 123-45-67");

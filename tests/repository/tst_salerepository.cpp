@@ -3,7 +3,6 @@
 #include "repository/rpdemo.h"
 #include "repository/rpmainpgsql.h"
 #include "repository/rprestclient.h"
-#include "repository/rpsinglesqlite.h"
 #include "support/saledatabase.h"
 
 #include <QSqlQuery>
@@ -27,13 +26,6 @@ RDtoSaledItem *makeLine(qint32 productId, const QString &name, qint32 quantity, 
     line->vatRate = 10;
     line->lineNo = lineNo;
     return line;
-}
-
-std::unique_ptr<IRepository> repositoryFor(const QString &driver)
-{
-    if (driver == QLatin1String("QPSQL"))
-        return std::unique_ptr<IRepository>(new RPMainPGSql);
-    return std::unique_ptr<IRepository>(new RPSingleSQLite);
 }
 
 } // namespace
@@ -88,7 +80,7 @@ private slots:
                            .arg(coffee)));
         QCOMPARE(Connection::commit(), -1);
 
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         RDtoProductCategoryList *catalogue = repository->productCategories();
         QVERIFY(catalogue);
         QCOMPARE(catalogue->size(), 1);
@@ -156,7 +148,7 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("UPDATE POS_PRODUCT SET active=0 WHERE id=%1").arg(old)));
         QCOMPARE(Connection::commit(), -1);
 
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         std::unique_ptr<RDtoProduct> byBarcode(repository->productByBarcode(QStringLiteral("2000000000015")));
         QVERIFY(byBarcode);
         QCOMPARE(byBarcode->id, QString::number(tea));
@@ -240,7 +232,7 @@ private slots:
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
         const qint32 tea = db.addProduct(QStringLiteral("Çay"), 1500, 10);
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
 
         std::unique_ptr<RDtoSale> sale(storedSale(*repository, tea));
         QVERIFY(sale->id > 0);
@@ -325,7 +317,7 @@ private slots:
         if (!db.ready())
             QSKIP("no PostgreSQL test server");
         const qint32 tea = db.addProduct(QStringLiteral("Çay"), 1500, 10);
-        auto repository = repositoryFor(driver);
+        auto repository = SaleDatabase::repositoryFor(driver);
         auto finish = [&](qint32 till) {
             std::unique_ptr<RDtoSale> sale(storedSale(*repository, tea, till));
             sale->paidTotal = 3000;

@@ -1,8 +1,6 @@
 #include "core/connection.h"
 #include "repository/rdtopaymenttype.h"
 #include "repository/rpdemo.h"
-#include "repository/rpmainpgsql.h"
-#include "repository/rpsinglesqlite.h"
 #include "sale/sale.h"
 #include "support/saledatabase.h"
 
@@ -33,10 +31,7 @@ struct Till {
         cheese = db.addProduct(QStringLiteral("Beyaz Peynir"), 12000, 1, {QStringLiteral("8690000000028")}, true,
                                QStringLiteral("10001"));
         huge = db.addProduct(QStringLiteral("Pırlanta"), 1500000000, 20);
-        if (driver == QLatin1String("QPSQL"))
-            repository.reset(new RPMainPGSql);
-        else
-            repository.reset(new RPSingleSQLite);
+        repository = SaleDatabase::repositoryFor(driver);
         sale.reset(new Sale(repository.get(), settings));
     }
     bool ready() const { return db.ready(); }

@@ -1,8 +1,6 @@
 #include "support/backofficetill.h"
 
 #include "backoffice/pindigest.h"
-#include "repository/rpmainpgsql.h"
-#include "repository/rpsinglesqlite.h"
 
 #include <QtTest>
 
@@ -15,10 +13,7 @@ BackofficeTill::BackofficeTill(const QString &driver)
     coffee = db.addProduct(QStringLiteral("Türk Kahvesi"), 4500, 10);
     bread = db.addProduct(QStringLiteral("Ekmek"), 750, 1);
     cake = db.addProduct(QStringLiteral("Pasta"), 12000, 20);
-    if (driver == QLatin1String("QPSQL"))
-        m_repository.reset(new RPMainPGSql);
-    else
-        m_repository.reset(new RPSingleSQLite);
+    m_repository = SaleDatabase::repositoryFor(driver);
     for (const RDtoPaymentType &type : m_repository->paymentTypes()) {
         if (type.kind == PaymentKind::Cash)
             cash = type;

@@ -8,6 +8,8 @@
 #include "data/productgroupdao.h"
 #include "data/productgroupentity.h"
 #include "data/schema.h"
+#include "repository/rpmainpgsql.h"
+#include "repository/rpsinglesqlite.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -60,4 +62,11 @@ void SaleDatabase::addDriverRows()
     QTest::addColumn<QString>("driver");
     QTest::newRow("sqlite") << "QSQLITE";
     QTest::newRow("postgresql") << "QPSQL";
+}
+
+std::unique_ptr<IRepository> SaleDatabase::repositoryFor(const QString &driver)
+{
+    if (driver == QLatin1String("QPSQL"))
+        return std::unique_ptr<IRepository>(new RPMainPGSql);
+    return std::unique_ptr<IRepository>(new RPSingleSQLite);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "repository/irepository.h"
 #include "support/shareddatabase.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // A fresh database of the given driver on the shared connection, with the program's schema and
 // whatever catalogue the test adds:
@@ -27,6 +30,8 @@ public:
     static QString scalar(const QString &sql);
     // For a _data() function: the column "driver" with a row for SQLite and one for PostgreSQL.
     static void addDriverRows();
+    // The back end of a till on that driver's database: single terminal or main terminal.
+    static std::unique_ptr<IRepository> repositoryFor(const QString &driver);
 
 private:
     SharedDatabase m_database;
