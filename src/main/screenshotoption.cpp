@@ -50,17 +50,10 @@ ScreenshotOption ScreenshotOption::fromArguments(const QStringList &arguments)
 
 namespace {
 
-// A window is opaque: an alpha channel would only make the file a quarter larger and slower to
-// write. (Both 32-bit formats keep their pixels alike; a premultiplied opaque pixel is the pixel.)
-QImage opaque(QImage image)
-{
-    if (image.format() == QImage::Format_ARGB32_Premultiplied)
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    return image;
-}
-
 // What the window last painted, as the screen shows it: the backing store's image when it is one
-// (no second painting of every widget), else the window painted afresh.
+// (no second painting of every widget), else the window painted afresh. The picture is opaque, as
+// the window is: an alpha channel would only make the file larger and slower to write. It is
+// valid until the window paints again.
 QImage paintedPicture(QWidget *window)
 {
     // Whatever waits to be painted is painted first.
@@ -70,10 +63,21 @@ QImage paintedPicture(QWidget *window)
     if (device && device->devType() == QInternal::Image) {
         const QImage *image = static_cast<const QImage *>(device);
         const QRect area(QPoint(), window->size() * window->devicePixelRatioF());
-        if (image->rect().contains(area))
-            return opaque(image->copy(area));
+        if (image->rect().contains(area)) {
+            // The 32-bit formats keep a pixel alike (an opaque premultiplied pixel is the pixel):
+            // the store's own memory is read as opaque pixels, without copying 8 MB.
+            const QImage::Format format = image->format();
+            if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                format == QImage::Format_ARGB32_Premultiplied)
+                return QImage(image->constBits(), area.width(), area.height(), image->bytesPerLine(),
+                              QImage::Format_RGB32);
+            return image->copy(area);
+        }
     }
-    return opaque(window->grab().toImage());
+    QImage picture = window->grab().toImage();
+    if (picture.format() == QImage::Format_ARGB32_Premultiplied)
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
 }
 
 } // namespace
@@ -108,9 +112,9 @@ void ScreenshotOption::arm(VxMainWindow *window) const
             if (auto *menu = window->findChild<QPushButton *>(QStringLiteral("btMenu")))
                 menu->setChecked(true);
         }
-        // Paint once so the group row learns its height, let the layouts settle, then shoot.
+        // Let the window paint (the group row learns its height) and its layouts settle, then
+        // shoot what it painted.
         QTimer::singleShot(0, window, [window, option] {
-            window->repaint();
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             QString error;
