@@ -22,12 +22,6 @@
 
 #include <memory>
 
-extern "C" const char *__lsan_default_suppressions()
-{
-    // Qt keeps each kinetic-scroll gesture recognizer until exit.
-    return "leak:QScroller::grabGesture\n";
-}
-
 namespace {
 const QString ManagerPin = QStringLiteral("9753");
 const QString CashierPin = QStringLiteral("2468");

@@ -36,12 +36,6 @@
 
 #include <memory>
 
-extern "C" const char *__lsan_default_suppressions()
-{
-    // Qt keeps each kinetic-scroll gesture recognizer until exit.
-    return "leak:QScroller::grabGesture\n";
-}
-
 namespace {
 
 QString fixture(const QString &name)

@@ -21,12 +21,6 @@
 
 #include <memory>
 
-extern "C" const char *__lsan_default_suppressions()
-{
-    // Qt keeps each kinetic-scroll gesture recognizer until exit.
-    return "leak:QScroller::grabGesture\n";
-}
-
 // The customer of the sale on the sale screen: the picker behind frmCari, and the caller-ID
 // banner fed by a Hugin unit on a pseudo-terminal.
 class TstSaleCustomer : public QObject

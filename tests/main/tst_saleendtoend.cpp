@@ -19,12 +19,6 @@
 
 #include <memory>
 
-extern "C" const char *__lsan_default_suppressions()
-{
-    // Qt keeps each kinetic-scroll gesture recognizer until exit.
-    return "leak:QScroller::grabGesture\n";
-}
-
 namespace {
 
 QByteArray hex(const char *digits) { return QByteArray::fromHex(digits); }

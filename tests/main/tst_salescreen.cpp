@@ -24,12 +24,6 @@
 
 #include <memory>
 
-extern "C" const char *__lsan_default_suppressions()
-{
-    // Qt keeps each kinetic-scroll gesture recognizer until exit.
-    return "leak:QScroller::grabGesture\n";
-}
-
 // The sale screen of a till on SQLite with the sample catalogue, driven through the main
 // window's own widgets.
 class TstSaleScreen : public QObject

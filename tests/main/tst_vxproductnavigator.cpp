@@ -11,13 +11,6 @@
 
 #include <QtTest>
 
-// Qt keeps the gesture recognizer that each kinetic-scroll grab registers until its gesture
-// manager goes, which it never does before exit.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:QScroller::grabGesture\n";
-}
-
 class TstVxProductNavigator : public QObject
 {
     Q_OBJECT

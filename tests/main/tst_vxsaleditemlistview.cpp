@@ -13,13 +13,6 @@
 #include <QScreen>
 #include <QtTest>
 
-// Qt keeps the gesture recognizer that each kinetic-scroll grab registers until its gesture
-// manager goes, which it never does before exit.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:QScroller::grabGesture\n";
-}
-
 // A list of lines that the view borrows, deleted with the fixture.
 struct Lines {
     QList<RDtoSaledItem *> list;
